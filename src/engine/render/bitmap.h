@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// sRGB with straight alpha.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, row by row from the top.
+struct Bitmap {
+  static constexpr int kLongestSide = 8192;
+
+  Bitmap() = default;
+  // Throws for a side that is negative or longer than `kLongestSide`.
+  Bitmap(int width, int height, Pixel fill = {});
+
+  // Reads PNG, JPEG or SVG. Throws `std::runtime_error` for anything else.
+  static Bitmap Decode(std::string_view bytes);
+  std::string EncodePng() const;
+
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct GraphicsInfo {
+  std::string name;
+  std::string vendor;
+  std::string version;
+};
+
+// What the last frame or capture drew.
+struct FrameStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+  // Meshes that passed culling.
+  int instances = 0;
+};
+
+// The screen and its graphics context. Without a window it has the size that the options give, and a hidden context
+// is made when something first needs one. Both end with the application.
+class Display {
+ public:
+  // Starts SDL's video and opens a resizable window. Throws `std::runtime_error` when there is no usable display.
+  static void OpenWindow(const std::string& title);
+  // Null when headless.
+  static SDL_Window* Window();
+  static void SetIcon(const Bitmap& icon);
+
+  // In pixels.
+  static int Width();
+  static int Height();
+  static Vec2 Size() { return Vec2(Width(), Height()); }
+  // Tells the display that the window now has this many pixels.
+  static void SetSize(int width, int height);
+
+  // Draws every camera into the window and shows the result, without waiting for vertical sync. Nothing when headless.
+  static void Draw();
+  // Draws the same off screen and waits until it is done, for measuring.
+  static void DrawHidden();
+  // Draws the same off screen and reads it back.
+  static Bitmap Capture();
+
+  // The share of the screen's resolution at which the world is drawn. The interface always has all of it.
+  static float ResolutionScale();
+  static void SetResolutionScale(float scale);
+  // Samples per pixel of the world; 1 is off.
+  static int AntiAliasing();
+  static void SetAntiAliasing(int samples);
+
+  // "None" throughout while there is no context.
+  static GraphicsInfo Info();
+  static FrameStatistics Statistics();
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Animator;
+class Model;
+
+// What the two kinds of mesh renderer share: a material.
+class Renderer : public Component {
+ public:
+  // The material that content gave, shared with every copy of this component.
+  Material& SharedMaterial() { return *material; }
+  // This renderer's own copy, made on first use. From then on it is the one drawn.
+  Material& OwnMaterial();
+  const Material& DrawnMaterial() const { return ownMaterial ? *ownMaterial : *material; }
+
+  void Describe(Fields& fields) override;
+  void Validate() const override;
+
+ private:
+  template <class T>
+  friend class Roster;
+
+  Asset<Material> material = std::make_shared<Material>();
+  std::unique_ptr<Material> ownMaterial;
+  int rosterSlot = -1;
+};
+
+// Draws a model that does not bend.
+class MeshRenderer final : public Renderer {
+ public:
+  Asset<Model> model;
+  // The name of one of the model's meshes. When empty: "Body" or "Crowd" as for a skinned model, or else all of them.
+  std::string mesh;
+
+  void Describe(Fields& fields) override;
+  void Validate() const override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Draws the model of the `Animator` on its object, in that animator's pose: the mesh "Body", or "Crowd" when the
+// model has one and many are in view.
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  // Null when the object has none.
+  Animator* GetAnimator();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Ref<Animator> animator;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/content/assets.h"
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// The margins of a nine-sliced picture that do not stretch, in pixels.
+struct Border {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  bool operator==(const Border&) const = default;
+};
+
+// An image that can be drawn. It never changes. A file is decoded when its pixels are first needed.
+class Picture {
+ public:
+  static constexpr const char* kExtensions[] = {".png", ".svg"};
+  static Asset<Picture> Load(const std::filesystem::path& file);
+  // Decodes at once. Throws when `bytes` are not an image.
+  static Asset<Picture> FromBytes(std::string_view bytes);
+  static Asset<Picture> FromBitmap(Bitmap bitmap);
+
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // The file's name without its extension.
+  const std::string& Name() const { return name; }
+  // In pixels.
+  Vec2 Size() const { return size; }
+  // From an SVG root's data-border="left top right bottom"; all zero without one.
+  const Border& GetBorder() const { return border; }
+  const Bitmap& Pixels() const;
+  // Never reused.
+  std::uint64_t Id() const { return id; }
+
+ private:
+  Picture();
+
+  std::uint64_t id;
+  std::string name;
+  Vec2 size{0, 0};
+  Border border;
+  mutable std::string encoded;
+  mutable std::optional<Bitmap> decoded;
+};
+
+}  // namespace engine
