@@ -12,7 +12,7 @@ from kit import CONTENT, Mesh, darker, join, save, unit
 from layouts import LAYOUTS
 from places import PLACES
 from props import PROPS
-from regions import grown, polygon, sides
+from regions import grown, polygon, ragged, sides
 from scenery import LANDMARKS
 from terrain import Terrain
 
@@ -49,8 +49,10 @@ class Arena:
         self.place = PLACES[self.layout.place]
         self.random = random.Random(name)
         self.distance = polygon(self.layout.outline)
-        layers = [*self.place.terraces(self.distance), *self.layout.around, ("floor", grown(self.distance, VERGE)),
-                  *self.layout.floor]
+        floor = [(self.place.drifts or "floor", grown(self.distance, VERGE))]
+        if self.place.drifts:
+            floor.append(("floor", ragged(grown(self.distance, -0.9), 1.5, 3.4)))
+        layers = [*self.place.terraces(self.distance), *self.layout.around, *floor, *self.layout.floor]
         surfaces = self.place.surfaces
         self.terrain = Terrain(self.layout.outline, surfaces["outside"], [(region, surfaces[key]) for key, region in layers])
         self.taken = []  # (x, z, radius) of whatever stands or lies on the ground
@@ -101,7 +103,7 @@ class Arena:
                 piece = self.place.fence if drop == 0 else self.place.brink if drop < 0 else self.place.scree
                 if piece:
                     # Sides differ a little in height, so that their tops do not flicker where they cross at a corner.
-                    mesh = piece(length / count).scale(1, 1 + 0.06 * (number % 3), 1)
+                    mesh = piece(length / count, self.random).scale(1, 1 + 0.06 * (number % 3), 1)
                     yield mesh.turn(y=-math.degrees(math.atan2(along[1], along[0]))).at(start[0], 0, start[1])
 
     def fixtures(self):

@@ -4,7 +4,7 @@ from dataclasses import dataclass, replace
 from typing import Callable
 
 from kit import cone, disc
-from props import CREAM, DARK_WOOD, LEAF, SNOW, STONE, WOOD, cactus, container, crown
+from props import CREAM, DARK_WOOD, LEAF, SNOW, SOOT, STONE, WOOD, cactus, container, crown
 from regions import beyond, grown, ragged
 from scenery import (PLUM, RUST, TEAL, floe, flowers, hoodoo, kerb, low_wall, markings, pebble, pine, rail_fence, scree,
                      snow_bank, spectator, spikes, stone, tree, tuft)
@@ -22,7 +22,8 @@ class Place:
     growth: dict  # surface: (spacing in metres, the models scattered on it)
     litter: dict  # surface: the tiny models strewn on it
     markings: dict
-    lighting: dict
+    lighting: dict  # the sun adds to the ambient light; together they come to about white
+    drifts: str = None  # a surface that gathers along the floor's edge
 
 
 _OAKS = [tree(LEAF), tree("#6cb548"), tree("#3f9050"), pine("#2f7d52", ("#3a8f58", "#4ea362"))]
@@ -40,7 +41,7 @@ MEADOW = Place(
      "water": (4.5, [disc(0.55, "#6cc070", 6).at(y=0.05)])},
     {"floor": _GRASS, "clover": _GRASS, "outside": _GRASS, "path": [pebble("#d3c19c")]},
     markings(CREAM, DARK_WOOD),
-    {"direction": [0.45, -0.8, 0.4], "sun": "#fff4d6", "ambient": "#9fb0cf", "background": "#5a9a48"})
+    {"direction": [0.45, -0.8, 0.4], "sun": "#665424", "ambient": "#a3aec6", "background": "#5a9a48"})
 
 _DESERT = [cactus(5).scale(1.3), cactus(5), stone("#a96645", "#dba878"), stone("#96705f", "#c49c80").scale(1.4),
            cactus(5).scale(1.1) + cone(0.25, 0.3, "#f59ac0", 4).at(y=2.1), spikes("#6aa566", 1.1), crown(0.7, "#9aa35c", 5)]
@@ -62,7 +63,7 @@ CANYON = Place(
      "oasis": (2.2, [spikes("#4f9c62", 1.4), crown(0.7, LEAF, 5)])},
     {"floor": _GRIT, "hardpan": _GRIT[:2], "track": _GRIT[:1], "ledge": _GRIT},
     markings(CREAM, "#80634c"),
-    {"direction": [-0.5, -0.76, 0.4], "sun": "#fff3e0", "ambient": "#b3a3bd", "background": "#b98660"})
+    {"direction": [-0.5, -0.76, 0.4], "sun": "#54542a", "ambient": "#b3a3bd", "background": "#b98660"})
 
 MESA = replace(CANYON, terraces=lambda arena: [("rim", ragged(grown(arena, 3.6), 1.2, 4))], brink=CANYON.fence,
                surfaces=CANYON.surfaces | {"rim": replace(CANYON.surfaces["ledge"], height=-2.2)})
@@ -70,22 +71,22 @@ MESA = replace(CANYON, terraces=lambda arena: [("rim", ragged(grown(arena, 3.6),
 _FIRS = [pine("#2f6f62", ("#5f9a8c", SNOW)), pine("#2a6258", ("#cfe3e8", SNOW)).scale(1.15)]
 HARBOUR = Place(
     "harbour",
-    {"floor": Surface("#8f9aa2", "#9aa4a9", slabs, wall="#6b7078"), "asphalt": Surface("#6e7784", "#77808b", wall="#6b7078"),
-     "frost": Surface("#b9cad6", "#c6d4dd"), "planks": Surface("#9c8468", "#937a60", rows, wall="#5c4a3c"),
-     "snow": Surface("#e3edf4", "#c9dae8", wall="#93bdd1"),
+    {"floor": Surface("#8f9aa2", "#9aa4a9", slabs, wall="#6b7078"), "asphalt": Surface("#737c89", "#7c8590", checker, wall="#6b7078"),
+     "frost": Surface("#b9cad6", "#c6d4dd", wall="#6b7078"), "planks": Surface("#a38b70", "#937a60", wall="#5c4a3c"),
+     "snow": Surface("#e6eff6", "#cfdeec", wall="#93bdd1"),
      "outside": Surface("#1f5f78", "#27748a", height=-1.4, shore="#63adba")},
     lambda arena: [], low_wall("#8d949c", SNOW, 0.8), kerb, None,
     {"snow": (2.8, [*_FIRS, *_FIRS, *_FIRS, stone("#7d8792", SNOW), stone("#7d8792", SNOW).scale(0.7), container(RUST, 3.2, 1.5)]),
      "outside": (4.3, [floe(), floe().scale(0.6), floe().scale(0.4), stone("#a5dbe8", SNOW).scale(1.3)])},
     {"frost": [pebble(SNOW).scale(1.5)], "snow": [tuft("#9aa89c")]},
     markings("#c9c7b0", "#7499a8"),
-    {"direction": [0.55, -0.72, 0.42], "sun": "#fffcf7", "ambient": "#9db2d4", "background": "#5f8ea0"})
+    {"direction": [0.55, -0.72, 0.42], "sun": "#665030", "ambient": "#9db2d4", "background": "#5f8ea0"}, drifts="frost")
 
 FLOE = replace(HARBOUR, brink=snow_bank,
-               surfaces=HARBOUR.surfaces | {"floor": Surface("#93b7bf", "#a3c2c6", checker, wall="#a5dbe8"),
-                                            "frost": Surface("#bdd2d8", "#c6d8dd")})
+               surfaces=HARBOUR.surfaces | {"floor": Surface("#8fb5c4", "#9fc0ca", checker, wall="#a5dbe8"),
+                                            "frost": Surface("#c0d6e0", "#cbdde5", wall="#a5dbe8")})
 
-_CROWD = [spectator(colour) for colour in (PLUM, TEAL, CREAM, "#d9a04a", "#b78be0")]
+_CROWD = [spectator(shirt, hair) for shirt in (PLUM, TEAL, "#d9a04a", "#e58ab0") for hair in (DARK_WOOD, SOOT, "#c98a3a")]
 VOLCANO = Place(
     "volcano",
     {"floor": Surface("#8a8594", "#948d98", slabs, wall="#4a3f52"), "inlay": Surface("#716b85", "#787188", checker),
@@ -99,10 +100,10 @@ VOLCANO = Place(
                    ("parapet", grown(arena, 15.2)), ("gallery", grown(arena, 12)), ("stalls", grown(arena, 8.8)),
                    ("lava", grown(arena, 5))],
     rail_fence("#5b4f62", "#b98a4a"), low_wall("#8a7d86", "#ddd0bd", 0.6), None,
-    {"stalls": (1.1, _CROWD), "gallery": (1.2, _CROWD), "lava": (5, [stone("#3a3044", "#54414c").scale(0.6)]),
+    {"stalls": (1.1, _CROWD), "gallery": (1.3, _CROWD), "lava": (5, [stone("#3a3044", "#54414c").scale(0.6)]),
      "outside": (4.5, [spikes("#4f4260", 3).scale(1.4), stone("#3a3044", "#66525c").scale(1.4), spikes("#b78be0", 1.6)])},
     {"floor": [pebble("#716b85")]},
     markings("#b5aca8", "#4f4658"),
-    {"direction": [-0.4, -0.82, 0.4], "sun": "#fff1e0", "ambient": "#b9a3c4", "background": "#3a2c3e"})
+    {"direction": [-0.4, -0.82, 0.4], "sun": "#4e5222", "ambient": "#b9a3c4", "background": "#3a2c3e"})
 
 PLACES = {"meadow": MEADOW, "canyon": CANYON, "mesa": MESA, "harbour": HARBOUR, "floe": FLOE, "volcano": VOLCANO}

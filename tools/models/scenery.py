@@ -235,8 +235,9 @@ def column():
     return (lathe([(0.7, 0), (0.6, 3)], "#c9bcae", 6).flat() + block(1.6, 0.45, 1.6, "#ddd0bd", y=3)).fade(0.35)
 
 
-def spectator(colour):
-    return lathe([(0.55, 0), (0.3, 0.75)], colour, 4).flat() + lathe([(0.36, 0.7), (0, 1.2)], "#e8c19c", 5)
+def spectator(colour, hair):
+    head = lathe([(0.34, 0.7), (0.37, 1.15), (0, 1.3)], ["#f0c9a0", hair], 5, 180)
+    return lathe([(0.55, 0), (0.36, 0.75)], colour, 4, 180) + head
 
 
 LANDMARKS = {
@@ -270,18 +271,20 @@ def markings(paint, scar):
     """What can lie on a floor, in a place's own colours for painted lines and for damage."""
     sleepers = join(block(2, 0.06, 0.4, "#8f6d4e", z=z) for z in (-1.5, -0.5, 0.5, 1.5))
     return {
-        "dash": stripe(0.3, 2, paint), "crack": crack(scar), "skull": skull(), "star": flat(star(3.6, 8), paint),
+        "dash": stripe(0.3, 2, paint), "crack": crack(scar), "skull": skull(), "star": flat(star(3.3, 6, 0.55), paint) + lathe([(4.1, 0), (3.8, 0)], paint, 24),
         "chevron": flat([(0, 0), (1.6, -1), (1.6, -0.3), (0, 0.7), (-1.6, -0.3), (-1.6, -1)], paint),
         "helipad": join([lathe([(5, 0), (4.6, 0)], paint, 24), stripe(0.6, 4, paint, 1.3).pair(), stripe(2, 0.6, paint)]),
         "crater": lumpy(lathe([(1.7, 0), (1.3, 0.22), (0.9, 0.06), (0, 0.05)], ["#b08d68", scar, darker(scar, 0.15)], 8), 0.03).at(y=0.02),
+        "grate": stripe(1.7, 1.7, STEEL) + join(stripe(1.3, 0.18, SOOT, z=z) for z in (-0.5, -0.17, 0.17, 0.5)).at(y=0.008),
+        "board": stripe(7.8, 0.09, "#6b5744"),
         "rails": sleepers + block(0.14, 0.12, 4, "#7d8792", 0.65).pair(),
     }
 
 
-# A length of edging runs along x from 0 to `length`, with the arena towards +z.
+# A length of edging runs along x from 0 to `length`, with the arena towards +z. `dice` varies it.
 
 def rail_fence(wood, post):
-    def piece(length):
+    def piece(length, dice):
         rails = join(stick((0, y, 0), (length, y, 0), 0.11, wood) for y in (0.45, 0.9))
         return rails + block(0.3, 1.2, 0.3, post).fade()
 
@@ -289,18 +292,21 @@ def rail_fence(wood, post):
 
 
 def low_wall(colour, top, height):
-    return lambda length: capped(block(length - 0.12, height, 0.7, colour, length / 2, taper=0.94), top).fade()
+    return lambda length, dice: capped(block(length - 0.12, height, 0.7, colour, length / 2, taper=0.94), top).fade()
 
 
-def kerb(length):
-    return join(block(length / 2, 0.25, 0.45, colour, length * share) for colour, share in (("#e3b54a", 0.25), (SOOT, 0.75)))
+def kerb(length, dice):
+    stones = join(block(length / 2, 0.25, 0.45, colour, length * share) for colour, share in (("#e3b54a", 0.25), (SOOT, 0.75)))
+    bollard = lathe([(0.22, 0), (0.22, 0.55), (0.36, 0.7), (0, 0.85)], [STEEL, STEEL, SNOW], 6).at(length / 2)
+    return stones + bollard if dice.random() < 0.3 else stones
 
 
-def scree(length):
+def scree(length, dice):
     """Fallen stones along the foot of a cliff."""
-    boulder = stone("#8f5540", "#b9754c").scale(0.75, 1.1, 0.6).turn(y=length * 400 % 40)
-    return boulder.at(length * 0.3, 0, -0.45) + stone("#a96645", "#c98a5a").scale(0.4).at(length * 0.75, 0, -0.2)
+    size = dice.uniform(0.35, 1.05)
+    boulder = stone(*dice.choice([("#a96645", "#d49a68"), ("#96705f", "#c49c80")])).turn(y=dice.uniform(0, 72))
+    return boulder.scale(size * 1.2, size * 1.1, size * 0.7).at(length * dice.uniform(0.15, 0.85), 0, -0.4 * size)
 
 
-def snow_bank(length):
-    return lumpy(lathe([(1, -0.05), (0, 0.55)], SNOW, 6), 0.05).scale(length * 0.68, 1, 0.6).at(length / 2)
+def snow_bank(length, dice):
+    return lumpy(lathe([(1, -0.05), (0, 0.55)], SNOW, 6), 0.05).scale(length * 0.68, dice.uniform(0.8, 1.6), 0.65).at(length / 2)
