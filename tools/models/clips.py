@@ -42,9 +42,10 @@ CROUCH = {"left_leg": (32, 55, 12), "right_leg": (32, 55, 12)}
 BRACED = {"left_leg": (20, 16, 9), "right_leg": (-10, 6, 9)}
 LUNGE = {"left_leg": (48, 45, 8), "right_leg": (-32, 8, 8), "shift": (0, 0, 0.25)}
 
-AIM = Pose(chest=(4, 28, 0), head=(-5, 0, -4), right=(0.36, 0.93, 0.33), left=(0.2, 0.92, 0.52), grip=(0, 0, 0),
+# Weapons are held well out to the right, or the head would hide them from the camera.
+AIM = Pose(chest=(4, 28, 4), head=(-5, 0, 5), right=(0.55, 0.96, 0.32), left=(0.3, 0.92, 0.5), grip=(0, 0, 0),
            **BRACED)
-AIM_HEAVY = Pose(chest=(0, 18, 5), head=(-5, 0, 9), right=(0.62, 0.98, 0.24), left=(0.18, 0.92, 0.36),
+AIM_HEAVY = Pose(chest=(0, 18, 5), head=(-5, 0, 9), right=(0.68, 0.98, 0.24), left=(0.18, 0.92, 0.36),
                  grip=(0, 0, 0), **BRACED)
 GUARD = Pose(chest=(8, 0, 0), left=(-0.36, 0.98, 0.42), right=(0.4, 0.92, 0.36), grip=(-45, 10, 0), **BRACED)
 CHEER = Pose(chest=(-10, 0, 0), head=(-24, 0, 0), left=(-0.78, 1.55, 0.08), right=(0.78, 1.55, 0.08),
@@ -107,10 +108,10 @@ def throw():
 
 
 def reload():
-    raised = replace(AIM, chest=(6, 12, 0), head=(10, 20, 0), right=(0.36, 0.9, 0.42), left=(0.12, 0.88, 0.5),
-                     grip=(-42, -18, -20))
+    raised = replace(AIM, chest=(6, 12, 0), head=(10, 25, 0), right=(0.5, 0.9, 0.42), left=(0.2, 0.88, 0.5),
+                     grip=(-42, 8, -20))
     pouch = replace(raised, chest=(10, -4, 4), head=(14, -14, 0), left=(-0.48, 0.6, -0.05))
-    slap = replace(raised, chest=(-4, 14, 0), right=(0.38, 1.02, 0.42), left=(0.15, 1.02, 0.5), grip=(-58, -8, -20))
+    slap = replace(raised, chest=(-4, 14, 0), right=(0.54, 1.02, 0.42), left=(0.2, 1.02, 0.5), grip=(-58, 20, -20))
     return keyed(1.0, {0: AIM, 0.18: raised, 0.4: pouch, 0.6: raised, 0.7: slap, 0.8: raised, 1: AIM})
 
 
@@ -196,7 +197,7 @@ CLIPS = {
                                   grip=(-12, 6, 0), left_leg=(13, 24, 6), right_leg=(13, 24, 6))),
     "Run": Clip(0.5, run),
     "Flee": Clip(0.4, flee),
-    "Aim": sway(1.2, AIM, replace(AIM, chest=(7, 28, 0), head=(-3, 0, -4))),
+    "Aim": sway(1.2, AIM, replace(AIM, chest=(7, 28, 4), head=(-3, 0, 5))),
     "Shoot": shoot(0.35, AIM, 1),
     "AimHeavy": sway(1.2, AIM_HEAVY, replace(AIM_HEAVY, chest=(3, 18, 5), head=(-3, 0, 9))),
     "ShootHeavy": shoot(0.6, AIM_HEAVY, 1.7),

@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 
 import numpy as np
 
-from kit import Mesh, box, plate, polygons, sphere, unit
+from kit import Mesh, box, plate, polygons, sphere, star, unit
 from rig import BONE
 
 BLUE, SKY, NAVY, TEAL = "#2f86ff", "#62c4ff", "#27479e", "#1cc3d6"
@@ -34,18 +34,22 @@ class Look:
 class Figure:
     """A character being put together, either in full or in the cheap form drawn in crowds."""
 
-    def __init__(self, look, fine):
-        self.look, self.fine = look, fine
+    def __init__(self, look, fine, polish):
+        self.look, self.fine, self.polish = look, fine, polish
         self.mesh = Mesh()
         self.skull = self.torso = Mesh()  # Surfaces for decals; the skull is about the head's centre.
 
     def pick(self, fine, crowd):
         return fine if self.fine else crowd
 
+    def round(self, fine, crowd):
+        """The number of sides for a round part."""
+        return self.pick(fine, crowd) * self.polish
+
     @property
     def sides(self):
         """For anything as wide as the head."""
-        return self.pick(12, 8)
+        return self.round(12, 8)
 
     def add(self, bone, mesh, detail=False):
         """A `detail` is left out in crowds."""
@@ -65,13 +69,13 @@ class Figure:
         self.head(stick(decal, self.skull, layer), detail)
 
     def ball(self, radius, colour):
-        return sphere(radius, colour, *self.pick((6, 4), (4, 2))).scale(self.pick(1, 1.18))
+        return sphere(radius, colour, self.round(6, 4), self.round(4, 2)).scale(self.pick(1, 1.18))
 
     def block(self, width, height, depth, colour, bevel=0.06, taper=1):
         return box(width, height, depth, colour, self.pick(bevel, 0), taper)
 
     def oval(self, width, height, colour):
-        sides = self.pick(8, 5)
+        sides = self.round(8, 5)
         angles = [(i + 0.5) * math.tau / sides for i in range(sides)]
         return plate([(width / 2 * math.sin(a), height / 2 * math.cos(a)) for a in angles], colour)
 
@@ -80,6 +84,12 @@ def patch(width, height, colour, strips=1):
     """A rectangular decal, cut into upright strips so that it can bend."""
     edges, y = np.linspace(-width / 2, width / 2, strips + 1), height / 2
     return polygons([[(a, -y, 0), (b, -y, 0), (b, y, 0), (a, y, 0)] for a, b in zip(edges, edges[1:])], colour)
+
+
+def star_decal(radius, colour):
+    """Fanned from its middle, so that it can drape over a dome."""
+    tips = [(x, y, 0) for x, y in star(radius)]
+    return polygons([[(0, 0, 0), tips[i], tips[i - 1]] for i in range(len(tips))], colour)
 
 
 def stick(decal, surface, layer=1):
@@ -96,9 +106,14 @@ def stick(decal, surface, layer=1):
     return replace(decal, points=points, normals=normals)
 
 
-def build(body, look, fine=True):
-    """The mesh of one character: a theme's `body`, dressed in the look's gear."""
-    figure = Figure(look, fine)
+def stick_on_top(decal, surface):
+    """Lays a flat decal on top of a surface, upright to a camera behind the character."""
+    return stick(decal, surface.turn(y=180).turn(x=90), 2).turn(x=-90).turn(y=180)
+
+
+def build(body, look, fine=True, polish=1):
+    """The mesh of one character: a theme's `body`, dressed in the look's gear. Pictures raise `polish`."""
+    figure = Figure(look, fine, polish)
     for part in (body, *look.gear):
         part(figure)
     return figure.mesh

@@ -10,12 +10,13 @@ def on_back(f, mesh, detail=False):
 
 
 def backpack(f):
-    on_back(f, f.block(0.46, 0.4, 0.24, f.look.dark).at(0, -0.04, -0.07))
-    on_back(f, box(0.26, 0.16, 0.06, f.look.accent).at(0, -0.08, -0.2), detail=True)
+    """With a pale bedroll, which parts the head from the body when seen from behind."""
+    on_back(f, f.block(0.48, 0.4, 0.28, WOOD).at(0, -0.08, -0.1))
+    on_back(f, rod((-0.3, 0.14, -0.22), (0.3, 0.14, -0.22), 0.125, "#fff0cf", f.round(6, 4)))
 
 
 def rockets(f):
-    rocket = lathe([(0.09, -0.3), (0.1, 0.22), (0.15, 0.28), (0, 0.62)], [SLATE, WHITE, f.look.accent], f.pick(6, 3))
+    rocket = lathe([(0.09, -0.3), (0.1, 0.22), (0.15, 0.28), (0, 0.62)], [SLATE, WHITE, f.look.accent], f.round(6, 3))
     on_back(f, rocket.turn(x=-24, z=-20).at(0.17, 0, -0.16).pair())
 
 
@@ -27,14 +28,14 @@ def tanks(f):
 def cape(f):
     wide = f.look.bulk
     rows = [[(x * half * wide, y, z * wide + 0.12 * abs(x)) for x in (-1, 0, 1)]
-            for half, y, z in ((0.3, 1.2, -0.27), (0.44, 0.8, -0.52), (0.56, 0.32, -0.74))]
+            for half, y, z in ((0.26, 1.2, -0.27), (0.34, 0.85, -0.44), (0.4, 0.48, -0.54))]
     quads = [(top[i], top[i + 1], low[i + 1], low[i]) for top, low in zip(rows, rows[1:]) for i in range(2)]
     f.add("Chest", polygons(quads, f.look.accent).smooth())
     f.add("Chest", polygons([quad[::-1] for quad in quads], darker(f.look.accent)).smooth())
 
 
 def pauldrons(f):
-    pad = dome(0.21 * f.look.bulk, f.look.accent, *f.pick((7, 2), (5, 1)))
+    pad = dome(0.21 * f.look.bulk, f.look.accent, f.round(8, 5), f.round(2, 1))
     f.limbs("Arm", pad.turn(z=-28).at(0.44, 1.07, 0))
 
 
@@ -44,7 +45,7 @@ def spiked_pauldrons(f):
 
 
 def boxing_gloves(f):
-    glove = sphere(0.2 * f.look.bulk**1.5, f.look.accent, *f.pick((7, 4), (4, 2)))
+    glove = sphere(0.2 * f.look.bulk**1.5, f.look.accent, *f.pick((8, 5), (5, 3)))
     f.limbs("Forearm", glove.at(0.4, 0.47, 0))
 
 

@@ -3,12 +3,12 @@
 import math
 
 import outfits as o
-from figure import (AMBER, BLACK, BLUE, CRIMSON, GOLD, GREEN, LEATHER, NAVY, ORANGE, PALE, PINK, RED, SKY, SLATE, STEEL,
-                    TEAL, WHITE, WINE, Look, patch, stick)
-from kit import (box, cylinder, darker, dome, extrude, lathe, lighter, mix, plate, rod, sphere, star)
+from figure import (AMBER, BLACK, BLUE, CRIMSON, GOLD, LEATHER, NAVY, ORANGE, PALE, PINK, RED, SKY, SLATE, STEEL,
+                    TEAL, WHITE, WINE, Look, patch, star_decal, stick, stick_on_top)
+from kit import box, cylinder, darker, dome, extrude, lathe, lighter, mix, plate, polygons, rod, sphere, star, torus
 
 HAIR = "#6b3d24"
-TAN, BROWN = "#f0ae78", "#b87648"
+TAN, BROWN = "#f0ae78", "#c98652"
 
 
 def body(f):
@@ -20,7 +20,7 @@ def body(f):
     f.head(sphere(0.09, look.skin, 4, 2).scale(0.9, 1.2, 1).at(0.44, -0.08).pair(), detail=True)
     face(f)
 
-    sides = f.pick(10, 6)
+    sides = f.round(10, 6)
     jacket = f.pick([(0.31, 0.68), (0.35, 0.88), (0.33, 1.1), (0.14, 1.22)], [(0.33, 0.64), (0.35, 1.08), (0.12, 1.22)])
     f.torso = lathe(jacket, look.main, sides, 180).scale(bulk, 1, 0.82 * bulk).fade(0.12)
     f.add("Chest", f.torso)
@@ -29,7 +29,7 @@ def body(f):
     f.add("Hips", seat.scale(bulk, 1, 0.82 * bulk))
     f.add("Hips", box(0.15, 0.12, 0.06, GOLD).at(0, 0.68, 0.26 * bulk), detail=True)
 
-    sides = f.pick(6, 4)
+    sides = f.round(6, 4)
     sleeve = f.pick([(0.09, -0.33), (0.115, -0.26), (0.135, 0.03), (0, 0.13)], [(0.12, -0.32), (0.15, 0.02), (0, 0.13)])
     f.limbs("Arm", lathe(sleeve, look.main, sides, 180).scale(bulk, 1, bulk).at(0.4, 1.08))
     f.limbs("Forearm", rod((0.4, 0.84, 0), (0.4, 0.57, 0), 0.1 * bulk, look.main, sides, 0.125 * bulk, caps=False))
@@ -37,7 +37,7 @@ def body(f):
         f.limbs("Forearm", f.ball(0.14 * bulk, look.skin).at(0.4, 0.5))
     f.limbs("Thigh", rod((0.18, 0.62, 0), (0.18, 0.27, 0), 0.155, look.dark, sides, 0.13, caps=False))
     boot = mix(BLACK, LEATHER, 0.4)
-    f.limbs("Shin", cylinder(0.14, 0.22, boot, 6).at(0.18, 0.12).keep(lambda x, y, z: y > 0.13), detail=True)
+    f.limbs("Shin", cylinder(0.14, 0.22, boot, sides).at(0.18, 0.12).keep(lambda x, y, z: y > 0.13), detail=True)
     f.limbs("Shin", f.pick(box(0.28, 0.2, 0.42, boot, 0.06, 0.88).at(0.18, 0.1, 0.06),
                            box(0.28, 0.3, 0.38, boot, taper=0.75).at(0.18, 0.15, 0.04)))
 
@@ -52,9 +52,10 @@ def face(f):
         f.face(patch(0.17, 0.04, WHITE).at(0, -0.2), 2, detail=True)
         return
     f.face(f.oval(0.13, 0.2, BLACK).at(0.165, -0.03).pair())
-    f.face(plate(star(0.03, 3, 1), WHITE).at(0.02, 0.012).at(0.165) + plate(star(0.03, 3, 1), WHITE).at(-0.145, 0.012), 2,
-           detail=True)
-    f.face(patch(0.15, 0.04, HAIR).turn(z=12 if mood == "keen" else -12).at(0.17, 0.11).pair(), detail=True)
+    for x in (-0.145, 0.185):
+        f.face(f.oval(0.055, 0.06, WHITE).at(x, 0.012), 2, detail=True)
+    if mood == "keen":
+        f.face(patch(0.15, 0.04, HAIR).turn(z=12).at(0.17, 0.11).pair(), detail=True)
     f.face(f.oval(0.11, 0.07, mix(f.look.skin, PINK, 0.7)).at(0.275, -0.16).pair(), 0.5, detail=True)
     depth = 0.065 if mood == "keen" else 0.1
     smile = [(0.1 * math.cos(i * math.pi / 4), -0.18 - depth * math.sin(i * math.pi / 4)) for i in range(5)]
@@ -73,12 +74,10 @@ def hat(f, profile, colours):
 
 
 def shell(f):
-    """The plain helmet, before it is pushed back."""
+    """The plain helmet, before it is pushed back. Its pale brim keeps soldiers apart in a packed squad."""
     colour = f.look.hat
-    if not f.fine:
-        return lathe([(0.56, 0.05), (0.47, 0.26), (0.29, 0.47), (0, 0.54)], colour, f.sides, 180).fade(0.15)
-    profile = [(0.4, 0.07), (0.56, 0.05), (0.49, 0.14), (0.46, 0.3), (0.3, 0.47), (0, 0.54)]
-    return hat(f, profile, [lighter(colour, 0.2), colour, colour, colour])
+    profile = [(0.4, 0.07), (0.58, 0.05), (0.49, 0.14), (0.46, 0.3), (0.3, 0.47), (0, 0.54)]
+    return hat(f, profile, [lighter(colour, 0.45), colour, colour, colour])
 
 
 def hair(f):
@@ -92,14 +91,14 @@ def helmet(f):
 
 def stripe(f):
     """Runs over a helmet from brow to nape."""
-    arc = [(0.49, 0.14), (0.46, 0.3), (0.3, 0.48), (0, 0.555)] if f.fine else [(0.48, 0.2), (0.29, 0.48), (0, 0.56)]
-    half = lathe(arc, f.look.accent, 4, 180).keep(lambda x, y, z: z > abs(x)).scale(0.3, 1, 1.44)
-    half.points[..., 0] = 0.085 * (half.points[..., 0] > 1e-6) - 0.085 * (half.points[..., 0] < -1e-6)
-    wear(f, half + half.turn(y=180))
+    arc = [(0.5, 0.13), (0.47, 0.31), (0.31, 0.485), (0, 0.555)]
+    band = polygons([[(-0.08, y0, z0), (0.08, y0, z0), (0.08, y1, z1), (-0.08, y1, z1)]
+                     for (z0, y0), (z1, y1) in zip(arc, arc[1:])], f.look.accent)
+    wear(f, band.around(2).smooth())
 
 
 def top_star(f):
-    wear(f, stick(plate(star(0.26), f.look.accent), shell(f).turn(x=90), 2).turn(x=-90).turn(y=180))
+    wear(f, stick_on_top(star_decal(0.27, f.look.accent), shell(f)))
 
 
 def brow_star(f):
@@ -116,10 +115,10 @@ def spike(f):
 
 
 def goggles(f):
-    lens = cylinder(0.14, 0.12, f.look.accent, f.pick(7, 4)).keep(lambda x, y, z: y > 0.01)
+    lens = cylinder(0.14, 0.12, f.look.accent, f.round(7, 4)).keep(lambda x, y, z: y > 0.01)
     lens += f.oval(0.2, 0.2, "#c9f4ff").turn(x=-90).at(y=0.13)
     wear(f, lens.turn(x=58, y=16).at(0.15, 0.3, 0.37).pair())
-    wear(f, lathe([(0.5, 0.18), (0.475, 0.29)], BLACK, 12), detail=True)
+    wear(f, lathe([(0.5, 0.18), (0.475, 0.29)], BLACK, f.sides), detail=True)
 
 
 def brodie(f):
@@ -133,7 +132,7 @@ def beret(f):
     hair(f)
     cloth = hat(f, [(0.4, 0.12), (0.46, 0.12), (0.45, 0.22), (0.6, 0.33), (0.4, 0.48), (0, 0.52)],
                 [BLACK] + [f.look.hat] * 3)
-    wear(f, (cloth + stick(plate(star(0.2), f.look.accent), cloth.turn(x=90), 2).turn(x=-90)).turn(z=-13))
+    wear(f, (cloth + stick_on_top(star_decal(0.24, f.look.accent), cloth)).turn(z=-13))
 
 
 def stetson(f):
@@ -152,7 +151,7 @@ def peak(f, colour, y=0.13):
 
 def cap(f, turn=0):
     hair(f)
-    crown = dome(0.47, f.look.hat, f.sides, f.pick(3, 2)).scale(1, 0.88, 1).at(y=0.1)
+    crown = dome(0.47, f.look.hat, f.sides, f.round(3, 2)).scale(1, 0.88, 1).at(y=0.1)
     wear(f, (crown + peak(f, f.look.accent)).turn(y=turn))
     wear(f, sphere(0.07, f.look.accent, 5, 2).at(y=0.52), detail=True)
 
@@ -168,7 +167,7 @@ def sideways_cap(f):
 def officer_cap(f):
     hair(f)
     cloth = hat(f, [(0.4, 0.12), (0.46, 0.12), (0.45, 0.29), (0.64, 0.5), (0, 0.6)], [GOLD] + [f.look.hat] * 2)
-    wear(f, cloth + peak(f, BLACK).scale(1, 1, 0.8) + stick(plate(star(0.28), GOLD), cloth.turn(x=90), 2).turn(x=-90))
+    wear(f, cloth + peak(f, BLACK).scale(1, 1, 0.8) + stick_on_top(star_decal(0.28, GOLD), cloth))
 
 
 def pirate_hat(f):
@@ -180,8 +179,9 @@ def pirate_hat(f):
 
 
 def hood(f):
-    cloth = sphere(0.54, f.look.hat, f.sides, f.pick(6, 4)).keep(lambda x, y, z: (z < 0.26) | (y > 0.3))
+    cloth = sphere(0.54, f.look.hat, f.sides, f.round(6, 4)).keep(lambda x, y, z: (z < 0.26) | (y > 0.3))
     f.head(cloth.turn(x=-6).at(0, 0.02, -0.02))
+    f.head(torus(0.45, 0.07, lighter(f.look.hat), f.sides, f.round(3, 3)).turn(x=80).at(0, -0.02, 0.27), detail=True)
     f.head(rod((0, 0.24, -0.26), (0, 0.5, -0.8), 0.3, f.look.hat, f.pick(6, 3), top=0, caps=False))
 
 
@@ -190,7 +190,7 @@ def straw_hat(f):
 
 
 def bandana(f):
-    cloth = dome(0.465, f.look.hat, f.sides, f.pick(3, 2)).scale(1, 0.8, 1).at(y=0.1)
+    cloth = dome(0.465, f.look.hat, f.sides, f.round(3, 2)).scale(1, 0.8, 1).at(y=0.1)
     wear(f, cloth + lathe([(0.48, 0.08), (0.47, 0.2)], f.look.accent, f.sides))
     wear(f, rod((0.26, 0.22, -0.76), (0, 0.14, -0.42), 0.12, f.look.accent, f.pick(4, 3), top=0).pair())
 
@@ -210,7 +210,7 @@ def mohawk(f):
     outline = [(-0.36, 0.2), (-0.52, 0.56), (-0.26, 0.52), (-0.18, 0.86), (0.04, 0.6), (0.3, 0.82), (0.34, 0.48),
                (0.68, 0.44), (0.4, 0.04)]
     f.head(extrude(outline, 0.2, f.look.accent).turn(y=90))
-    wear(f, dome(0.455, f.look.hat, f.sides, f.pick(3, 2)).scale(1, 0.72, 1).at(y=0.12))
+    wear(f, dome(0.455, f.look.hat, f.sides, f.round(3, 2)).scale(1, 0.72, 1).at(y=0.12))
 
 
 def shades(f):
@@ -266,18 +266,18 @@ def recruit(accent, *gear):
 
 
 LOOKS = {
-    "Normal_0": ally(BLUE, SKY, helmet, brow_star, o.backpack),
+    "Normal_0": ally(BLUE, WHITE, helmet, brow_star, o.backpack),
     "Normal_1": ally(BLUE, WHITE, helmet, stripe, o.backpack, skin=TAN),
     "Normal_2": ally(BLUE, WHITE, helmet, top_star, o.pauldrons, o.backpack),
     "Normal_3": ally("#2563e0", GOLD, helmet, top_star, o.pauldrons, o.backpack, skin=BROWN, bulk=1.08),
-    "Normal_4": ally("#2563e0", GOLD, helmet, crest, o.pauldrons, o.cape, o.badge, bulk=1.12),
-    "Special_Grenade": ally(TEAL, GREEN, bandana, o.sash, o.tanks, skin=TAN),
+    "Normal_4": ally("#2563e0", GOLD, helmet, crest, o.pauldrons, o.tanks, o.badge, bulk=1.12),
+    "Special_Grenade": ally(TEAL, WHITE, bandana, o.sash, o.tanks, skin=TAN),
     "Special_Mortar": ally(BLUE, GOLD, brodie, moustache, o.tanks, bulk=1.1),
-    "Special_Riffle": ally(NAVY, WHITE, beret, o.sash, o.backpack, skin=BROWN),
+    "Special_Riffle": ally("#2f5fd8", WHITE, beret, o.sash, o.backpack, skin=BROWN),
     "Special_RPG": ally(SKY, ORANGE, helmet, goggles, o.rockets),
     "Special_Shotgun": ally(BLUE, WHITE, stetson, o.badge, o.backpack, skin=TAN, bulk=1.1),
-    "Special_Sniper": ally("#1f9fc4", NAVY, hood, o.leaves, o.cape),
-    "Special_Uzi": ally(SKY, GOLD, backwards_cap, shades, o.backpack, skin=BROWN),
+    "Special_Sniper": ally("#1f9fc4", SKY, hood, o.leaves, o.cape),
+    "Special_Uzi": ally(SKY, GOLD, backwards_cap, shades, o.backpack, skin=TAN),
     "Enemy_Grenade": enemy(BLACK, RED, helmet, stripe, o.fuse, o.pauldrons),
     "Enemy_Hand": enemy(RED, CRIMSON, spiky_hair, o.boxing_gloves),
     "Enemy_Hand_Big": enemy(CRIMSON, RED, helmet, o.horns, o.boxing_gloves, skin=TAN, bulk=1.35),
@@ -285,12 +285,12 @@ LOOKS = {
     "Enemy_Melee_Chainsaw": enemy(CRIMSON, ORANGE, mohawk, iron_jaw, o.spiked_pauldrons, bulk=1.2),
     "Enemy_Melee_Katana": enemy(RED, BLACK, straw_hat, scarf, o.sash),
     "Enemy_Mortar": enemy(CRIMSON, GOLD, brodie, moustache, o.tanks, bulk=1.15),
-    "Enemy_Pistol": enemy(RED, WHITE, bandana, o.sash),
+    "Enemy_Pistol": enemy(RED, BLACK, bandana, o.sash),
     "Enemy_Rifle": enemy(RED, STEEL, helmet, spike, o.backpack, skin=TAN),
     "Enemy_RPG": enemy(CRIMSON, GOLD, helmet, goggles, o.rockets),
     "Enemy_Shotgun": enemy(CRIMSON, BLACK, stetson, scarf, skin=TAN, bulk=1.12),
     "Enemy_Sniper": enemy(CRIMSON, WINE, hood, eye_patch, o.cape),
-    "Enemy_Uzi": enemy(RED, BLACK, beanie, shades, o.backpack, skin=BROWN),
+    "Enemy_Uzi": enemy(RED, BLACK, beanie, shades, o.backpack),
     "Boss_Grenade": enemy(CRIMSON, GOLD, officer_cap, moustache, o.pauldrons, o.tanks, o.sash, bulk=1.4),
     "Boss_Hand": enemy(RED, CRIMSON, o.crown, iron_jaw, o.boxing_gloves, o.spiked_pauldrons, o.cape, o.badge, skin=TAN,
                        bulk=1.45),

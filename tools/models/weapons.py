@@ -32,7 +32,7 @@ def stock(colour):
 def pistol(sides):
     return (handle(WOOD) + slab(-0.1, 0.52, 0.06, 0.15, 0.15, GUNMETAL) + slab(-0.14, 0.58, 0.14, 0.3, 0.19, STEEL)
             + slab(0.46, 0.53, 0.3, 0.35, 0.05, ORANGE) + slab(-0.12, -0.04, 0.3, 0.35, 0.13, GUNMETAL)
-            + barrel([(0.07, 0.58), (0.07, 0.68), (0, 0.66)], [ORANGE, BLACK], 0.22, sides))
+            + barrel([(0.07, 0.58), (0.07, 0.68), (0, 0.66)], [ORANGE, BLACK], 0.22, sides)).scale(1.2)
 
 
 def rifle(sides):
@@ -52,7 +52,7 @@ def shotgun(sides):
 def uzi(sides):
     return (slab(-0.06, 0.08, -0.38, 0.08, 0.1, GOLD) + handle(BLACK) + slab(-0.24, 0.46, 0.06, 0.31, 0.21, GUNMETAL)
             + slab(-0.14, 0.36, 0.31, 0.36, 0.11, GOLD) + slab(0.3, 0.41, -0.12, 0.06, 0.11, BLACK)
-            + barrel([(0.075, 0.46), (0.075, 0.62), (0.075, 0.72), (0, 0.7)], [STEEL, ORANGE, BLACK], 0.19, sides))
+            + barrel([(0.075, 0.46), (0.075, 0.62), (0.075, 0.72), (0, 0.7)], [STEEL, ORANGE, BLACK], 0.19, sides)).scale(1.2)
 
 
 def sniper(sides):
