@@ -61,10 +61,11 @@ class Device {
   static int TargetFrameRate();
 
   // Hands a link to the system. Throws when it is not a web, mail or store link, or when the system refuses it.
-  // When headless, this and `Vibrate` are only logged and recorded.
+  // When headless, it is only logged and recorded.
   static void OpenUrl(const std::string& url);
   static const std::vector<std::string>& OpenedUrls();
 
+  // Logged and counted; a desktop has no motor to drive.
   static void Vibrate();
   static int VibrationCount();
 };

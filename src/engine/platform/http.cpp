@@ -1,0 +1,152 @@
+#include "engine/platform/http.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <optional>
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "engine/core/text.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kLargestBody = 64 << 20;
+constexpr long kMostRedirects = 8;
+constexpr long kLongestSilenceSeconds = 60;
+constexpr int kPollMilliseconds = 1000;
+// Where progress stands at one half when the server tells no size.
+constexpr double kGuessedHalfSize = 256 << 10;
+
+}  // namespace
+
+class HttpRequest::Transfer {
+ public:
+  explicit Transfer(const std::string& url) {
+    if (!easy || !multi) throw std::runtime_error("An HTTP request could not be made");
+    if (Device::IsForcedOffline() && !url.starts_with("file:")) {
+      response = HttpResponse{0, "", "The device is offline"};
+      return;
+    }
+    Configure(url);
+    worker = std::async(std::launch::async, &Transfer::Perform, this);
+  }
+
+  ~Transfer() { Abort(); }
+
+  void Abort() {
+    if (!worker.valid()) return;
+    isAborted = true;
+    curl_multi_wakeup(multi.get());
+    response = worker.get();
+  }
+
+  bool WaitFor(double seconds) {
+    if (worker.valid() && worker.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) {
+      response = worker.get();
+    }
+    return response.has_value();
+  }
+
+  std::optional<HttpResponse> response;
+  std::atomic<float> progress = 0;
+
+ private:
+  void Configure(const std::string& url) {
+    CURL* handle = easy.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kLongestSilenceSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise aborting would wait for a name look-up that hangs.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+  }
+
+  // Taking fewer bytes than are offered ends the transfer.
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
+    Transfer& self = *static_cast<Transfer*>(context);
+    if (self.isAborted || self.body.size() + count > kLargestBody) return 0;
+    self.body.append(bytes, count);
+    curl_off_t total = 0;
+    curl_easy_getinfo(self.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    const auto received = static_cast<double>(self.body.size());
+    const double expected = total > 0 ? static_cast<double>(total) : received + kGuessedHalfSize;
+    self.progress = static_cast<float>(std::min(received / expected, 1.0));
+    return count;
+  }
+
+  CURLcode RunToEnd() {
+    while (!isAborted) {
+      int count = 0;
+      if (curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+      if (const CURLMsg* end = curl_multi_info_read(multi.get(), &count)) return end->data.result;
+      curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    return CURLE_ABORTED_BY_CALLBACK;
+  }
+
+  HttpResponse Perform() {
+    curl_multi_add_handle(multi.get(), easy.get());
+    const CURLcode result = RunToEnd();
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi.get(), easy.get());
+
+    if (result != CURLE_OK) {
+      const char* error = result == CURLE_WRITE_ERROR ? "The response is too large" : curl_easy_strerror(result);
+      return {static_cast<int>(status), "", isAborted ? "The request was aborted" : error};
+    }
+    progress = 1;
+    return {static_cast<int>(status), std::move(body), status >= 400 ? fmt::format("HTTP status {}", status) : ""};
+  }
+
+  // The first handle sets up the library, which is why handles are made on the main thread.
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  std::atomic<bool> isAborted = false;
+  // Only the worker touches it.
+  std::string body;
+  std::future<HttpResponse> worker;
+};
+
+HttpRequest::HttpRequest(const std::string& url) : transfer(std::make_unique<Transfer>(url)) {}
+
+HttpRequest::~HttpRequest() = default;
+
+bool HttpRequest::IsDone() const {
+  return transfer->WaitFor(Application::Current().GetOptions().headless ? Application::kSimulatedFrame : 0);
+}
+
+float HttpRequest::Progress() const { return transfer->progress; }
+
+const HttpResponse& HttpRequest::Response() const { return transfer->response.value(); }
+
+void HttpRequest::Abort() { transfer->Abort(); }
+
+std::string EscapeUrl(std::string_view text) {
+  std::string escaped;
+  for (const char letter : text) {
+    const bool isPlain = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+                         (letter >= '0' && letter <= '9') || Contains("-._~", {&letter, 1});
+    escaped += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+  }
+  return escaped;
+}
+
+std::string FileUrl(const std::filesystem::path& path) {
+  return "file://" + ReplaceAll(EscapeUrl(std::filesystem::absolute(path).string()), "%2F", "/");
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/platform/http.h"
+
+#include <chrono>
+
+#include "engine/core/files.h"
+#include "engine/platform/device.h"
+#include "support/engine_test.h"
+#include "support/local_server.h"
+
+using namespace engine;
+
+namespace {
+
+class Http : public EngineTest {
+ protected:
+  HttpResponse Get(const std::string& url) {
+    HttpRequest request(url);
+    EXPECT_TRUE(RunUntil([&] { return request.IsDone(); }, 10));
+    return request.Response();
+  }
+
+  std::string LocalFile() {
+    const std::filesystem::path file = app->DataFolder() / "a shot #1.png";
+    ReplaceFile(file, "pixels");
+    return FileUrl(file);
+  }
+};
+
+TEST_F(Http, FetchesFromServersThroughRedirectsAndFromFiles) {
+  const LocalServer server(LocalServer::Reply(200, "hello"));
+  const LocalServer moved(LocalServer::Reply(302, "", "Location: " + server.Url() + "\r\n"));
+  const HttpResponse response = Get(moved.Url());
+  EXPECT_EQ(response.error, "");
+  EXPECT_EQ(response.body, "hello");
+  EXPECT_EQ(Get(LocalFile()).body, "pixels");
+}
+
+TEST_F(Http, EveryFailureIsAnErrorAndNoServerCanPointAtAFile) {
+  const LocalServer missing(LocalServer::Reply(404, ""));
+  const LocalServer thief(LocalServer::Reply(302, "", "Location: " + LocalFile() + "\r\n"));
+  const std::string urls[] = {missing.Url(), thief.Url(), LocalFile() + "x", "ftp://127.0.0.1/", ""};
+  for (const std::string& url : urls) {
+    const HttpResponse response = Get(url);
+    EXPECT_NE(response.error, "") << url;
+    EXPECT_EQ(response.body, "") << url;
+  }
+}
+
+TEST_F(Http, OfflineReachesFilesButNoServer) {
+  const LocalServer server(LocalServer::Reply(200, "hello"));
+  options.offline = true;
+  Restart();
+  EXPECT_FALSE(Device::IsOnline());
+  EXPECT_NE(Get(server.Url()).error, "");
+  EXPECT_EQ(Get(LocalFile()).body, "pixels");
+}
+
+TEST_F(Http, AStalledDownloadShowsItsProgressAndAbortsAtOnce) {
+  const LocalServer server("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nab");
+  HttpRequest request(server.Url());
+  EXPECT_TRUE(RunUntil([&] { return !request.IsDone() && request.Progress() == 0.25f; }, 10));
+
+  const auto start = std::chrono::steady_clock::now();
+  request.Abort();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+  EXPECT_NE(request.Response().error, "");
+}
+
+}  // namespace
