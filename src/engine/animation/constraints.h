@@ -47,7 +47,7 @@ class PositionConstraint final : public Constraint {
  public:
   // From the sources to the object, in world space.
   Vec3 offset = kZero;
-  // The share of the way that is followed along each world axis: 1 follows, 0 leaves the axis alone.
+  // For each world axis: 1 follows the sources, 0 leaves the axis alone.
   Vec3 axes = kOne;
 
   void Describe(Fields& fields) override;

@@ -116,8 +116,6 @@ class Tween {
   static int ActiveCount();
 
  private:
-  friend class TweenRunner;
-
   // Sets the eased progress: 0 at the start, 1 at the end, and on past 1 in incremental loops.
   using Apply = std::function<void(float)>;
 
