@@ -54,7 +54,8 @@ class Arena:
             floor.append(("floor", ragged(grown(self.distance, -0.9), 1.5, 3.4)))
         layers = [*self.place.terraces(self.distance), *self.layout.around, *floor, *self.layout.floor]
         surfaces = self.place.surfaces
-        self.terrain = Terrain(self.layout.outline, surfaces["outside"], [(region, surfaces[key]) for key, region in layers])
+        self.terrain = Terrain(self.layout.outline, surfaces["outside"],
+                               [(region, surfaces[key]) for key, region in layers])
         self.taken = []  # (x, z, radius) of whatever stands or lies on the ground
         self.shadows = 0
 
@@ -69,7 +70,7 @@ class Arena:
         return all(math.hypot(x - a, z - b) > radius + r for a, b, r in self.taken)
 
     def shadow(self, mesh, x, z):
-        """A patch where the sun throws the model, darkest at its foot. It shrinks to stay on level ground."""
+        """A patch where the sun throws the model, darkest at its foot. It shrinks to stay on one surface."""
         surface = self.terrain.surface_at(x, z)
         sun = np.array(self.place.lighting["direction"])
         points = mesh.points.reshape(-1, 3)
@@ -79,7 +80,7 @@ class Arena:
             towards = np.array([math.sin(angle), math.cos(angle)])
             point = thrown[np.argmax(thrown @ towards)] + 0.2 * towards + (x, z)
             for _ in range(6):
-                if self.height(*point) != surface.height:
+                if self.terrain.surface_at(*point) != surface:
                     point = point * 0.7 + np.array((x, z)) * 0.3
             rim.append(point)
         self.shadows += 1
@@ -102,7 +103,7 @@ class Arena:
                 drop = self.height(*(start + along * length / count / 2 + outward * 1.3))
                 piece = self.place.fence if drop == 0 else self.place.brink if drop < 0 else self.place.scree
                 if piece:
-                    # Sides differ a little in height, so that their tops do not flicker where they cross at a corner.
+                    # Sides differ a little in height, or their tops would flicker where they cross.
                     mesh = piece(length / count, self.random).scale(1, 1 + 0.06 * (number % 3), 1)
                     yield mesh.turn(y=-math.degrees(math.atan2(along[1], along[0]))).at(start[0], 0, start[1])
 
@@ -131,13 +132,15 @@ class Arena:
         area = (self.terrain.columns[-1] - self.terrain.columns[0]) * (self.terrain.rows[-1] - self.terrain.rows[0])
         for x, z, models in self.spots(self.place.litter, area // 12):
             if self.distance(x, z) < 3:
-                mesh = self.random.choice(models).turn(y=self.random.uniform(-35, 35)).scale(self.random.uniform(0.8, 1.3))
+                mesh = self.random.choice(models).turn(y=self.random.uniform(-35, 35))
+                mesh = mesh.scale(self.random.uniform(0.8, 1.3))
                 mesh = replace(mesh, normals=unit(mesh.normals + (0, 1, 0)))  # lit like the ground it lies on
                 yield mesh.at(x, self.height(x, z), z)
 
     def growth(self):
         """Scattered scenery, roughly nearest first, so that it thins out far away when the budget runs short."""
-        spots = sorted(self.spots(self.place.growth, 6000), key=lambda s: self.distance(*s[:2]) * self.random.uniform(0.1, 1) ** 2)
+        spots = sorted(self.spots(self.place.growth, 6000),
+                       key=lambda s: self.distance(*s[:2]) * self.random.uniform(0.1, 1) ** 2)
         for x, z, (spacing, models) in spots:
             distance = self.distance(x, z)
             mesh = self.random.choice(models).scale(self.random.uniform(0.85, 1.1) + 0.012 * distance)
@@ -153,7 +156,8 @@ class Arena:
             yield self.stand(mesh.turn(y=self.random.uniform(-40, 40)), x, z)
 
     def mesh(self):
-        parts = [shaded_faces(self.terrain.faces(self.light)) + seen(join([*self.edging(), *self.fixtures(), *self.litter()]))]
+        parts = [shaded_faces(self.terrain.faces(self.light))
+                 + seen(join([*self.edging(), *self.fixtures(), *self.litter()]))]
         left = TRIANGLE_BUDGET - len(parts[0])
         for part in self.growth():
             left -= len(part)
@@ -168,7 +172,8 @@ class Arena:
         for name, x, z, _ in self.layout.cover:
             if self.distance(x, z) > 0 or math.hypot(x, z) < CLEAR_START + reach(PROPS[self.place.folder][name][0]):
                 faults.append(f"{name} at {x}, {z} is outside or too near the start")
-        faults += [f"{name} at {x}, {z} is inside" for name, x, z, _ in self.layout.landmarks if self.distance(x, z) < VERGE]
+        faults += [f"{name} at {x}, {z} is inside" for name, x, z, _ in self.layout.landmarks
+                   if self.distance(x, z) < VERGE]
         if faults:
             raise ValueError(f"{self.name}: {'; '.join(faults)}")
 

@@ -137,9 +137,11 @@ LAYOUTS = {
                    ("tug", 15, 52, 170), ("snowman", -11, -5, -20), ("tank", -19.5, 16, 0), ("lamp", -9.4, 26, 0),
                    ("lamp", -9.4, 44, 0), ("lamp", -9.4, 8, 0)],
         around=[("snow", rectangle(-60, -60, 4, 120))],
-        floor=[("asphalt", rectangle(-2, -60, 2, 66)), ("frost", patch(-9.6, 16.5, 3.6)), ("frost", patch(9.6, 31, 3.6)),
+        floor=[("asphalt", rectangle(-2, -60, 2, 66)), ("frost", patch(-9.6, 16.5, 3.6)),
+               ("frost", patch(9.6, 31, 3.6)),
                ("frost", patch(-8, 53.5, 4.4))],
-        marks=[*row("dash", (0, -26), (0, 58), 22), *row("grate", (-3, 5), (-3, 41), 3), *row("grate", (3, 23), (3, 55), 2)]),
+        marks=[*row("dash", (0, -26), (0, 58), 22), *row("grate", (-3, 5), (-3, 41), 3),
+               *row("grate", (3, 23), (3, 55), 2)]),
     "stage_3_2": Layout(
         "harbour", mirrored([(6, -16), (6, -10), (10, -6), (16, -6), (16, 6), (10, 6), (6, 10), (6, 22)]),
         cover=[("barrier", -6.6, 6.6, -45), ("barrier", 6.6, 6.6, 45), ("barrel", -6.8, -6.8, 0),
@@ -150,7 +152,8 @@ LAYOUTS = {
                 ("snow", ragged(rectangle(-40, 32, 0, 80), 0.8))],
         floor=[("asphalt", disc(0, 0, 6.2))],
         marks=[("helipad", 0, 0, 0), ("chevron", 0, 10, 180), ("chevron", 0, 12.5, 180), ("chevron", 11, 0, -90),
-               ("chevron", -9, 0, 90), ("chevron", 0, -10, 0), ("chevron", 0, -12.5, 0), ("grate", -13, 1, 0), ("grate", -1, 17, 0)]),
+               ("chevron", -9, 0, 90), ("chevron", 0, -10, 0), ("chevron", 0, -12.5, 0), ("grate", -13, 1, 0),
+               ("grate", -1, 17, 0)]),
     "stage_3_3": Layout(
         "floe", [(-4, -9), (5, -8), (11, -2), (12, 7), (13, 16), (7, 24), (-2, 26), (-10, 21), (-13, 11), (-11, -2)],
         cover=[("ice_block", -4.6, 9, 20), ("ice_block", 4.6, 14, 70), ("snowman", -7.6, 20, -15),

@@ -36,7 +36,8 @@ MEADOW = Place(
      "crops": Surface("#8a6544", "#7d5c3f", rows),
      "water": Surface("#3fa9cc", "#379bc6", height=-0.7, shore="#5fc0dc")},
     lambda arena: [], rail_fence(CREAM, "#d9c9a3"), None, None,
-    {"outside": (2.8, [*_OAKS, *_OAKS, tree("#e6a9c0"), crown(1.0, "#5cb04a", 5), crown(0.8, LEAF, 5), stone(STONE, "#c4c7c8")]),
+    {"outside": (2.8, [*_OAKS, *_OAKS, tree("#e6a9c0"), crown(1.0, "#5cb04a", 5), crown(0.8, LEAF, 5),
+                       stone(STONE, "#c4c7c8")]),
      "crops": (1.1, [cone(0.55, 0.5, "#8fcf62", 5).flat()]), "wheat": (1.0, [tuft("#f7e79c").scale(2)]),
      "water": (4.5, [disc(0.55, "#6cc070", 6).at(y=0.05)])},
     {"floor": _GRASS, "clover": _GRASS, "outside": _GRASS, "path": [pebble("#d3c19c")]},
@@ -44,7 +45,8 @@ MEADOW = Place(
     {"direction": [0.45, -0.8, 0.4], "sun": "#665424", "ambient": "#a3aec6", "background": "#5a9a48"})
 
 _DESERT = [cactus(5).scale(1.3), cactus(5), stone("#a96645", "#dba878"), stone("#96705f", "#c49c80").scale(1.4),
-           cactus(5).scale(1.1) + cone(0.25, 0.3, "#f59ac0", 4).at(y=2.1), spikes("#6aa566", 1.1), crown(0.7, "#9aa35c", 5)]
+           cactus(5).scale(1.1) + cone(0.25, 0.3, "#f59ac0", 4).at(y=2.1), spikes("#6aa566", 1.1),
+           crown(0.7, "#9aa35c", 5)]
 _GRIT = [pebble("#d6c3a8"), pebble("#97806e"), tuft("#8a9458"), tuft("#8a9458").scale(1.3)]
 CANYON = Place(
     "canyon",
@@ -53,8 +55,10 @@ CANYON = Place(
      "ledge": Surface("#c9875c", "#d49a68", height=1.4, wall="#a35c3e"),
      "mesa": Surface("#b8714e", "#c78559", height=3.2, wall="#96503a"),
      "summit": Surface("#dba878", "#cf9462", height=5, wall="#a96645"),
-     "butte": Surface("#cf9462", "#d9a56e", wall="#a35c3e"), "bridge": Surface("#a87848", "#9c6c42", rows, wall="#5c3d2a"),
-     "oasis": Surface("#7fa855", "#98b25c", height=0.6), "water": Surface("#35b5b8", "#2fa5b5", height=0.2, shore="#9fe3d8")},
+     "butte": Surface("#cf9462", "#d9a56e", wall="#a35c3e"),
+     "bridge": Surface("#a87848", "#9c6c42", rows, wall="#5c3d2a"),
+     "oasis": Surface("#7fa855", "#98b25c", height=0.6),
+     "water": Surface("#35b5b8", "#2fa5b5", height=0.2, shore="#9fe3d8")},
     lambda arena: [("ledge", grown(arena, 100)), ("mesa", ragged(beyond(grown(arena, 6.5)), 1.8, 5)),
                    ("summit", ragged(beyond(grown(arena, 13)), 2.6, 7))],
     rail_fence(WOOD, DARK_WOOD), None, scree,
@@ -71,12 +75,14 @@ MESA = replace(CANYON, terraces=lambda arena: [("rim", ragged(grown(arena, 3.6),
 _FIRS = [pine("#2f6f62", ("#5f9a8c", SNOW)), pine("#2a6258", ("#cfe3e8", SNOW)).scale(1.15)]
 HARBOUR = Place(
     "harbour",
-    {"floor": Surface("#8f9aa2", "#9aa4a9", slabs, wall="#6b7078"), "asphalt": Surface("#737c89", "#7c8590", checker, wall="#6b7078"),
+    {"floor": Surface("#8f9aa2", "#9aa4a9", slabs, wall="#6b7078"),
+     "asphalt": Surface("#737c89", "#7c8590", checker, wall="#6b7078"),
      "frost": Surface("#b9cad6", "#c6d4dd", wall="#6b7078"), "planks": Surface("#a38b70", "#937a60", wall="#5c4a3c"),
      "snow": Surface("#e6eff6", "#cfdeec", wall="#93bdd1"),
      "outside": Surface("#1f5f78", "#27748a", height=-1.4, shore="#63adba")},
     lambda arena: [], low_wall("#8d949c", SNOW, 0.8), kerb, None,
-    {"snow": (2.8, [*_FIRS, *_FIRS, *_FIRS, stone("#7d8792", SNOW), stone("#7d8792", SNOW).scale(0.7), container(RUST, 3.2, 1.5)]),
+    {"snow": (2.8, [*_FIRS, *_FIRS, *_FIRS, stone("#7d8792", SNOW), stone("#7d8792", SNOW).scale(0.7),
+                    container(RUST, 3.2, 1.5)]),
      "outside": (4.3, [floe(), floe().scale(0.6), floe().scale(0.4), stone("#a5dbe8", SNOW).scale(1.3)])},
     {"frost": [pebble(SNOW).scale(1.5)], "snow": [tuft("#9aa89c")]},
     markings("#c9c7b0", "#7499a8"),
@@ -86,7 +92,8 @@ FLOE = replace(HARBOUR, brink=snow_bank,
                surfaces=HARBOUR.surfaces | {"floor": Surface("#8fb5c4", "#9fc0ca", checker, wall="#a5dbe8"),
                                             "frost": Surface("#c0d6e0", "#cbdde5", wall="#a5dbe8")})
 
-_CROWD = [spectator(shirt, hair) for shirt in (PLUM, TEAL, "#d9a04a", "#e58ab0") for hair in (DARK_WOOD, SOOT, "#c98a3a")]
+_CROWD = [spectator(shirt, hair) for shirt in (PLUM, TEAL, "#d9a04a", "#e58ab0")
+          for hair in (DARK_WOOD, SOOT, "#c98a3a")]
 VOLCANO = Place(
     "volcano",
     {"floor": Surface("#8a8594", "#948d98", slabs, wall="#4a3f52"), "inlay": Surface("#716b85", "#787188", checker),
@@ -101,7 +108,8 @@ VOLCANO = Place(
                    ("lava", grown(arena, 5))],
     rail_fence("#5b4f62", "#b98a4a"), low_wall("#8a7d86", "#ddd0bd", 0.6), None,
     {"stalls": (1.1, _CROWD), "gallery": (1.3, _CROWD), "lava": (5, [stone("#3a3044", "#54414c").scale(0.6)]),
-     "outside": (4.5, [spikes("#4f4260", 3).scale(1.4), stone("#3a3044", "#66525c").scale(1.4), spikes("#b78be0", 1.6)])},
+     "outside": (4.5, [spikes("#4f4260", 3).scale(1.4), stone("#3a3044", "#66525c").scale(1.4),
+                       spikes("#b78be0", 1.6)])},
     {"floor": [pebble("#716b85")]},
     markings("#b5aca8", "#4f4658"),
     {"direction": [-0.4, -0.82, 0.4], "sun": "#4e5222", "ambient": "#b9a3c4", "background": "#3a2c3e"})

@@ -49,7 +49,8 @@ def boulders(colour, top):
 
 
 def crate(wood, frame, top):
-    side = join([panel(1.1, 1.0, wood, 0, 0.2, -0.76), panel(0.2, 1.45, frame).at(y=-0.72).turn(z=47).at(0, 0.7, -0.79)])
+    side = join([panel(1.1, 1.0, wood, 0, 0.2, -0.76),
+                 panel(0.2, 1.45, frame).at(y=-0.72).turn(z=47).at(0, 0.7, -0.79)])
     lid = join(block(0.34, 0.06, 1.1, top, x, 1.4) for x in (-0.38, 0, 0.38))
     return box(1.5, 1.4, 1.5, frame, bevel=0.07).at(y=0.7) + side.around(4) + lid
 
@@ -68,7 +69,8 @@ def hay_bale():
 
 def bush():
     berries = join(cone(0.13, 0.16, "#fbe9f0", 4).at(*spot) for spot in ((0.2, 1.25, -0.3), (-0.4, 1.2, 0.1)))
-    return crown(0.9, LEAF, 7) + crown(0.6, "#5cb04a").at(0.65, 0, -0.4) + crown(0.55, "#3f9048").at(-0.7, 0, -0.3) + berries
+    return (crown(0.9, LEAF, 7) + crown(0.6, "#5cb04a").at(0.65, 0, -0.4) + crown(0.55, "#3f9048").at(-0.7, 0, -0.3)
+            + berries)
 
 
 def log():
@@ -104,9 +106,11 @@ def menhir():
 
 def sandbags():
     def bag(x, y, colour):
-        return lathe([(0, -0.56), (0.3, -0.44), (0.3, 0.44), (0, 0.56)], colour, 6, 180).turn(z=90).scale(1, 0.85, 1.6).at(x, y)
+        sack = lathe([(0, -0.56), (0.3, -0.44), (0.3, 0.44), (0, 0.56)], colour, 6, 180)
+        return sack.turn(z=90).scale(1, 0.85, 1.6).at(x, y)
 
-    return (join(bag(x, 0.22, "#6f7a4c") for x in (-1, 0, 1)) + join(bag(x, 0.6, "#98a268") for x in (-0.5, 0.5))).fade()
+    return (join(bag(x, 0.22, "#6f7a4c") for x in (-1, 0, 1))
+            + join(bag(x, 0.6, "#98a268") for x in (-0.5, 0.5))).fade()
 
 
 def cactus(sides=6):
@@ -154,14 +158,17 @@ def ice_block():
 
 def snowman():
     body = sphere(0.75, SNOW, 8, 4).at(y=0.55) + sphere(0.5, SNOW, 8, 4).at(y=1.5)
-    face = rod((0, 1.55, -0.4), (0, 1.55, -1), 0.1, "#f08a30", 4, top=0) + block(0.1, 0.1, 0.1, SOOT, 0.18, 1.65, -0.42).pair()
+    eyes = block(0.1, 0.1, 0.1, SOOT, 0.18, 1.65, -0.42).pair()
+    face = rod((0, 1.55, -0.4), (0, 1.55, -1), 0.1, "#f08a30", 4, top=0) + eyes
     arms = rod((0.5, 0.9, 0), (1.2, 1.4, 0), 0.06, DARK_WOOD, 3, caps=False).pair()
-    return body.fade(0.15) + face + arms + cylinder(0.52, 0.16, "#3d9c7a", 6).at(y=1.1) + cylinder(0.3, 0.4, SOOT, 6).at(0, 1.85, 0.1)
+    return (body.fade(0.15) + face + arms + cylinder(0.52, 0.16, "#3d9c7a", 6).at(y=1.1)
+            + cylinder(0.3, 0.4, SOOT, 6).at(0, 1.85, 0.1))
 
 
 def pillar():
     shaft = lumpy(cylinder(0.68, 1.4, "#c9bcae", 8), 0.06).at(y=0.35)
-    return (block(1.8, 0.4, 1.8, "#9d9092", taper=0.9) + shaft + rock("#b3a69d", "#d6cabb", 5).scale(0.3).at(0.7, 0.35, -0.6)).fade()
+    return (block(1.8, 0.4, 1.8, "#9d9092", taper=0.9) + shaft
+            + rock("#b3a69d", "#d6cabb", 5).scale(0.3).at(0.7, 0.35, -0.6)).fade()
 
 
 # place: {name: (mesh, footprint)}. A footprint is a radius, or a (width, depth).
@@ -172,7 +179,8 @@ PROPS: dict[str, dict[str, tuple[Mesh, object]]] = {
         "rock": (boulders(STONE, "#c4c7c8"), 1.1), "tent": (tent("#d9cca4", CREAM), (2.8, 2.8)), "well": (well(), 1.3),
         "menhir": (menhir(), 0.9)},
     "canyon": {
-        "crate": (crate("#55603f", "#77844f", "#98a56b"), (1.5, 1.5)), "barrel": (barrel("#3f9a94", SOOT, "#7cc4ba"), 0.7),
+        "crate": (crate("#55603f", "#77844f", "#98a56b"), (1.5, 1.5)),
+        "barrel": (barrel("#3f9a94", SOOT, "#7cc4ba"), 0.7),
         "sandbags": (sandbags(), (3, 1)), "cactus": (cactus(), 0.7), "rock": (boulders("#85655f", "#ab8a7c"), 1.1),
         "mine_cart": (mine_cart(), (1.6, 2.3))},
     "harbour": {

@@ -1,6 +1,7 @@
 """What stands outside the arenas, their fences, and what lies flat on their floors. Fronts face -z."""
 
-from kit import box, cone, cylinder, darker, disc, dome, extrude, join, lathe, lighter, plate, polygons, rod, sphere, star
+from kit import (box, cone, cylinder, darker, disc, dome, extrude, join, lathe, lighter, plate, polygons, rod, sphere,
+                 star)
 from props import (CREAM, DARK_WOOD, LEAF, PALE_WOOD, SNOW, SOOT, STEEL, STONE, WOOD, block, capped, container, crown,
                    fire, lumpy, panel, rock, snowman, tent)
 
@@ -17,8 +18,8 @@ def flat(outline, colour):
 
 
 def stripe(width, length, colour, x=0, z=0):
-    return flat([(-width / 2, -length / 2), (width / 2, -length / 2), (width / 2, length / 2), (-width / 2, length / 2)],
-                colour).at(x, 0, z)
+    return flat([(-width / 2, -length / 2), (width / 2, -length / 2), (width / 2, length / 2),
+                 (-width / 2, length / 2)], colour).at(x, 0, z)
 
 
 def striped(mesh, colour, count):
@@ -32,7 +33,8 @@ def tree(leaves):
 
 
 def apple_tree():
-    apples = join(cone(0.2, 0.26, "#f7c2d4", 3).at(*spot) for spot in ((0.6, 2.75, -0.6), (-0.7, 2.8, -0.3), (0, 3.05, 0.4)))
+    apples = join(cone(0.2, 0.26, "#f7c2d4", 3).at(*spot)
+                  for spot in ((0.6, 2.75, -0.6), (-0.7, 2.8, -0.3), (0, 3.05, 0.4)))
     return tree("#6cb548").scale(0.85) + apples
 
 
@@ -44,7 +46,8 @@ def pine(needles, tips):
 
 def palm():
     frond = polygons([[(0, 0, 0), (-0.6, 0.3, 1.2), (0, 0.5, 1.3)], [(0, 0, 0), (0, 0.5, 1.3), (0.6, 0.3, 1.2)],
-                      [(-0.6, 0.3, 1.2), (0, -0.4, 2.5), (0, 0.5, 1.3)], [(0, 0.5, 1.3), (0, -0.4, 2.5), (0.6, 0.3, 1.2)]], LEAF)
+                      [(-0.6, 0.3, 1.2), (0, -0.4, 2.5), (0, 0.5, 1.3)],
+                      [(0, 0.5, 1.3), (0, -0.4, 2.5), (0.6, 0.3, 1.2)]], LEAF)
     return stick((0, 0, 0), (0.7, 3.6, 0), 0.26, WOOD) + frond.around(6).at(0.7, 3.6)
 
 
@@ -59,7 +62,8 @@ def hoodoo():
 
 def spikes(colour, height):
     spike = lathe([(0.5, 0), (0, height)], colour, 4).flat()
-    return (spike + spike.scale(0.65).turn(z=28).at(-0.35) + spike.scale(0.5).turn(x=-15, z=-30).at(0.4, 0, -0.2)).fade(0.3)
+    return (spike + spike.scale(0.65).turn(z=28).at(-0.35)
+            + spike.scale(0.5).turn(x=-15, z=-30).at(0.4, 0, -0.2)).fade(0.3)
 
 
 def tuft(colour):
@@ -76,7 +80,8 @@ def pebble(colour):
 
 
 def floe():
-    return lumpy(lathe([(1.5, -0.1), (1.35, 0.35)], "#a5dbe8", 5) + disc(1.35, SNOW, 5).at(y=0.35), 0.1).scale(1.3, 1, 0.9)
+    slab = lathe([(1.5, -0.1), (1.35, 0.35)], "#a5dbe8", 5) + disc(1.35, SNOW, 5).at(y=0.35)
+    return lumpy(slab, 0.1).scale(1.3, 1, 0.9)
 
 
 def house(width, height, depth, walls, roof, pitch=0.36):
@@ -85,7 +90,8 @@ def house(width, height, depth, walls, roof, pitch=0.36):
     body = extrude([(-half, 0), (half, 0), (half, height), (0, ridge), (-half, height)], depth, walls).fade(0.2)
     eave = height - 0.5 * pitch * 2
     slope = extrude([(0, ridge), (half + 0.5, eave), (half + 0.5, eave + 0.3), (0, ridge + 0.3)], depth + 0.6, roof)
-    return join([body, slope, slope.mirror().paint(lighter(roof, 0.12)), panel(width * 0.3, height * 0.8, CREAM, z=front),
+    return join([body, slope, slope.mirror().paint(lighter(roof, 0.12)),
+                 panel(width * 0.3, height * 0.8, CREAM, z=front),
                  block(0.4, 0.2, depth + 0.7, darker(roof), y=ridge + 0.2),
                  panel(width * 0.24, height * 0.73, darker(walls, 0.55), z=front - 0.04),
                  panel(width * 0.13, 0.8, GLASS, width * 0.32, height * 0.35, front).pair()])
@@ -110,14 +116,16 @@ def scarecrow():
 
 
 def hull(width, length, height, colour, deck):
-    outline = [(-width * 0.4, -length / 2), (width * 0.4, -length / 2), (width / 2, length * 0.15), (width * 0.3, length * 0.38),
+    outline = [(-width * 0.4, -length / 2), (width * 0.4, -length / 2), (width / 2, length * 0.15),
+               (width * 0.3, length * 0.38),
                (0, length / 2), (-width * 0.3, length * 0.38), (-width / 2, length * 0.15)]
     sides = extrude(outline, height, colour).turn(x=90).at(y=height / 2)
     return sides.fade() + flat(outline, deck).scale(0.84, 1, 0.92).at(y=height + 0.05)
 
 
 def tug():
-    return join([hull(4, 9, 1.3, RUST, PALE_WOOD), block(2.4, 1.6, 3, CREAM, 0, 1.3, 0.4), block(2.8, 0.2, 3.4, TEAL, 0, 2.9, 0.4),
+    return join([hull(4, 9, 1.3, RUST, PALE_WOOD), block(2.4, 1.6, 3, CREAM, 0, 1.3, 0.4),
+                 block(2.8, 0.2, 3.4, TEAL, 0, 2.9, 0.4),
                  panel(1.9, 0.55, "#3c5f7a", 0, 2.1, -1.14), cylinder(0.5, 1.2, SOOT, 6).at(0, 3.1, 0.2),
                  block(1.2, 0.9, 1.2, WOOD, 0.3, 1.3, -3)])
 
@@ -136,18 +144,21 @@ def big_top():
 
 def stall():
     awning = join(stripe(0.6, 2.2, (CREAM, TEAL)[i % 2], i * 0.6 - 1.2) for i in range(5)).turn(x=-18).at(0, 2.3, 0.3)
-    goods = join(cone(0.36, 0.4, colour, 5).at(x, 0.9, -0.8) for x, colour in ((-0.8, "#f0923a"), (0, "#9ccf4a"), (0.8, PLUM)))
-    return block(2.7, 0.9, 2, WOOD, z=-0.3).fade() + stick((1.3, 0, -0.6), (1.3, 2, -0.6), 0.09, CREAM).pair() + awning + goods
+    goods = join(cone(0.36, 0.4, colour, 5).at(x, 0.9, -0.8)
+                 for x, colour in ((-0.8, "#f0923a"), (0, "#9ccf4a"), (0.8, PLUM)))
+    return (block(2.7, 0.9, 2, WOOD, z=-0.3).fade() + stick((1.3, 0, -0.6), (1.3, 2, -0.6), 0.09, CREAM).pair()
+            + awning + goods)
 
 
 def balloons():
     return join(sphere(0.5, colour, 6, 3).at(*top) + stick((0, 0, 0), top, 0.03, CREAM)
-                for colour, top in (("#f59ac0", (-0.55, 2.6, 0)), ("#b78be0", (0.55, 2.8, 0)), ("#7fe0cf", (0, 3.3, 0.4))))
+                for colour, top in (("#f59ac0", (-0.55, 2.6, 0)), ("#b78be0", (0.55, 2.8, 0)),
+                                    ("#7fe0cf", (0, 3.3, 0.4))))
 
 
 def banner(colour):
-    flag = plate([(0, 0), (-1.7, 0.3), (-1.2, 0.65), (-1.7, 1), (0, 1.3)], colour).turn(y=180).turn(x=20).at(0, 2.3, -0.3)
-    return stick((0, 0, 0), (0, 3.8, 0), 0.11, DARK_WOOD) + flag
+    flag = plate([(0, 0), (-1.7, 0.3), (-1.2, 0.65), (-1.7, 1), (0, 1.3)], colour)
+    return stick((0, 0, 0), (0, 3.8, 0), 0.11, DARK_WOOD) + flag.turn(y=180).turn(x=20).at(0, 2.3, -0.3)
 
 
 def arch(width, height, colour, top):
@@ -172,7 +183,8 @@ def watchtower():
 
 
 def water_tower():
-    vat = lathe([(1.4, 0), (1.4, 0.7), (1.4, 0.9), (1.4, 1.8), (1.6, 1.8), (0, 2.7)], [WOOD, SOOT, WOOD, STEEL, "#8fa3ab"], 8)
+    vat = lathe([(1.4, 0), (1.4, 0.7), (1.4, 0.9), (1.4, 1.8), (1.6, 1.8), (0, 2.7)],
+                [WOOD, SOOT, WOOD, STEEL, "#8fa3ab"], 8)
     return legs(1.3, 0.9, 2.4, DARK_WOOD) + vat.flat().at(y=2.4)
 
 
@@ -183,7 +195,8 @@ def saloon():
 
 def mine():
     hill = rock("#a96645", "#d9a572").scale(4.6, 3.6, 2.6).at(z=2.6)
-    return hill + arch(3, 2.6, DARK_WOOD, WOOD).scale(1, 1, 0.6).at(z=-0.4) + block(3, 2.55, 1.6, "#241a24", z=0.4) + block(4.2, 0.3, 2, DARK_WOOD, 0, 2.7, 0.9)
+    return (hill + arch(3, 2.6, DARK_WOOD, WOOD).scale(1, 1, 0.6).at(z=-0.4) + block(3, 2.55, 1.6, "#241a24", z=0.4)
+            + block(4.2, 0.3, 2, DARK_WOOD, 0, 2.7, 0.9))
 
 
 def ribs():
@@ -198,7 +211,8 @@ def skull():
 
 
 def wagon():
-    hood = lathe([(0, -1.5), (1.05, -1.5), (0.95, 0), (1.05, 1.5), (0, 1.5)], [SOOT, CREAM, "#e6d6b4", SOOT], 8).turn(x=90)
+    hood = lathe([(0, -1.5), (1.05, -1.5), (0.95, 0), (1.05, 1.5), (0, 1.5)],
+                 [SOOT, CREAM, "#e6d6b4", SOOT], 8).turn(x=90)
     wheels = join(rod((-1.2, 0.55, z), (1.2, 0.55, z), 0.55, DARK_WOOD, 7) for z in (-1, 1))
     return wheels + block(2.1, 0.7, 3.6, WOOD, y=0.5) + hood.at(y=1.5)
 
@@ -216,8 +230,10 @@ def lighthouse():
 
 
 def radar():
-    dish = lathe([(0, 0), (1.7, 0.7), (1.55, 0.7), (0, 0.2)], [STEEL, RUST, CREAM], 8) + stick((0, 0, 0), (0, 1.5, 0), 0.08, SOOT)
-    return capped(block(2.6, 2, 2.6, "#66784f", taper=0.8), SNOW) + dish.turn(x=-45, y=-25).at(y=2.9) + block(0.5, 1, 0.5, STEEL, y=2)
+    dish = lathe([(0, 0), (1.7, 0.7), (1.55, 0.7), (0, 0.2)], [STEEL, RUST, CREAM], 8)
+    dish += stick((0, 0, 0), (0, 1.5, 0), 0.08, SOOT)
+    return (capped(block(2.6, 2, 2.6, "#66784f", taper=0.8), SNOW) + dish.turn(x=-45, y=-25).at(y=2.9)
+            + block(0.5, 1, 0.5, STEEL, y=2))
 
 
 def penguin():
@@ -227,7 +243,8 @@ def penguin():
 
 
 def brazier():
-    bowl = lathe([(0.9, -1), (0.5, 1.2), (0.95, 1.7), (0.75, 1.7), (0, 1.6)], ["#3a3044", "#4a3f52", "#2c2436", "#c9401c"], 6)
+    bowl = lathe([(0.9, -1), (0.5, 1.2), (0.95, 1.7), (0.75, 1.7), (0, 1.6)],
+                 ["#3a3044", "#4a3f52", "#2c2436", "#c9401c"], 6)
     return bowl.flat() + fire(1.2).at(y=1.6)
 
 
@@ -244,17 +261,22 @@ LANDMARKS = {
     "barn": house(8, 3.4, 6, "#b5604a", "#5f6f7d"), "windmill": windmill(), "sheep": sheep(), "scarecrow": scarecrow(),
     "cottage": house(4.4, 2.4, 4.4, "#efe0bd", RUST) + block(0.7, 1.6, 0.7, STONE, 1.2, 3, 0.8),
     "haystack": lathe([(1.5, 0), (1.4, 1.1), (0.8, 2.1), (0, 2.6)], "#dcbd62", 7).flat().fade(),
-    "tent": tent("#d9cca4", CREAM), "rowboat": hull(1.6, 3.4, 0.5, CREAM, DARK_WOOD) + block(1.4, 0.1, 0.4, WOOD, y=0.55),
+    "tent": tent("#d9cca4", CREAM),
+    "rowboat": hull(1.6, 3.4, 0.5, CREAM, DARK_WOOD) + block(1.4, 0.1, 0.4, WOOD, y=0.55),
     "apple_tree": apple_tree(), "big_top": big_top(), "stall": stall(), "balloons": balloons(), "banner": banner(PLUM),
     "dolmen": lumpy(arch(2.2, 2.2, STONE, "#a9c08c"), 0.07), "keep": keep(),
     "watchtower": watchtower(), "water_tower": water_tower(), "saloon": saloon(), "ribs": ribs(), "wagon": wagon(),
     "mine": mine(), "palm": palm(),
     "derrick": legs(1.6, 0.4, 6, SOOT) + block(1.5, 0.4, 1.5, RUST, y=6) + block(2.4, 0.2, 2.4, WOOD, y=3),
     "warehouse": house(8, 3.2, 7, "#5f8790", "#dfeaf2", 0.22), "tug": tug(), "submarine": submarine(), "crane": crane(),
-    "stack": container(RUST, 5, 2).at(z=-1.1) + container(TEAL, 5, 2).at(0.5, 0, 1.1) + container("#d9b04a", 5, 2).at(0.2, 2, 0.9),
-    "tank": lathe([(2.3, 0), (2.3, 1.6), (2.3, 2.2), (2.3, 3), (1.9, 3.3), (0, 3.8)], ["#c2c9cc", RUST, "#c2c9cc", STEEL, SNOW], 10).fade(0.2),
-    "lamp": stick((0, 0, 0), (0, 3.4, 0), 0.11, SOOT) + block(0.5, 0.5, 0.5, GLASS, y=3.3) + cone(0.55, 0.35, SOOT, 4).at(y=3.8),
-    "igloo": dome(2.1, "#dcecf5").flat().fade(0.2) + block(1.6, 1.3, 1.6, SNOW, z=-2, taper=0.85) + panel(0.9, 1, "#3c5f7a", z=-2.82),
+    "stack": container(RUST, 5, 2).at(z=-1.1) + container(TEAL, 5, 2).at(0.5, 0, 1.1)
+             + container("#d9b04a", 5, 2).at(0.2, 2, 0.9),
+    "tank": lathe([(2.3, 0), (2.3, 1.6), (2.3, 2.2), (2.3, 3), (1.9, 3.3), (0, 3.8)],
+                  ["#c2c9cc", RUST, "#c2c9cc", STEEL, SNOW], 10).fade(0.2),
+    "lamp": stick((0, 0, 0), (0, 3.4, 0), 0.11, SOOT) + block(0.5, 0.5, 0.5, GLASS, y=3.3)
+            + cone(0.55, 0.35, SOOT, 4).at(y=3.8),
+    "igloo": dome(2.1, "#dcecf5").flat().fade(0.2) + block(1.6, 1.3, 1.6, SNOW, z=-2, taper=0.85)
+             + panel(0.9, 1, "#3c5f7a", z=-2.82),
     "lighthouse": lighthouse(), "radar": radar(), "snowman": snowman(), "penguin": penguin(),
     "brazier": brazier(), "column": column(),
     "gate": arch(4.2, 3.6, "#a3959a", "#ddd0bd") + skull().scale(2.4).turn(x=-50).at(0, 4.2, -0.6),
@@ -271,11 +293,15 @@ def markings(paint, scar):
     """What can lie on a floor, in a place's own colours for painted lines and for damage."""
     sleepers = join(block(2, 0.06, 0.4, "#8f6d4e", z=z) for z in (-1.5, -0.5, 0.5, 1.5))
     return {
-        "dash": stripe(0.3, 2, paint), "crack": crack(scar), "skull": skull(), "star": flat(star(3.3, 6, 0.55), paint) + lathe([(4.1, 0), (3.8, 0)], paint, 24),
+        "dash": stripe(0.3, 2, paint), "crack": crack(scar), "skull": skull(),
+        "star": flat(star(3.4, 8, 0.4), paint) + lathe([(4.1, 0), (3.8, 0)], paint, 24),
         "chevron": flat([(0, 0), (1.6, -1), (1.6, -0.3), (0, 0.7), (-1.6, -0.3), (-1.6, -1)], paint),
-        "helipad": join([lathe([(5, 0), (4.6, 0)], paint, 24), stripe(0.6, 4, paint, 1.3).pair(), stripe(2, 0.6, paint)]),
-        "crater": lumpy(lathe([(1.7, 0), (1.3, 0.22), (0.9, 0.06), (0, 0.05)], ["#b08d68", scar, darker(scar, 0.15)], 8), 0.03).at(y=0.02),
-        "grate": stripe(1.7, 1.7, STEEL) + join(stripe(1.3, 0.18, SOOT, z=z) for z in (-0.5, -0.17, 0.17, 0.5)).at(y=0.008),
+        "helipad": join([lathe([(5, 0), (4.6, 0)], paint, 24), stripe(0.6, 4, paint, 1.3).pair(),
+                         stripe(2, 0.6, paint)]),
+        "crater": lumpy(lathe([(1.7, 0), (1.3, 0.22), (0.9, 0.06), (0, 0.05)],
+                              ["#b08d68", scar, darker(scar, 0.15)], 8), 0.03).at(y=0.02),
+        "grate": stripe(1.7, 1.7, STEEL)
+                 + join(stripe(1.3, 0.18, SOOT, z=z) for z in (-0.5, -0.17, 0.17, 0.5)).at(y=0.008),
         "board": stripe(7.8, 0.09, "#6b5744"),
         "rails": sleepers + block(0.14, 0.12, 4, "#7d8792", 0.65).pair(),
     }
@@ -296,7 +322,8 @@ def low_wall(colour, top, height):
 
 
 def kerb(length, dice):
-    stones = join(block(length / 2, 0.25, 0.45, colour, length * share) for colour, share in (("#e3b54a", 0.25), (SOOT, 0.75)))
+    stones = join(block(length / 2, 0.25, 0.45, colour, length * share)
+                  for colour, share in (("#e3b54a", 0.25), (SOOT, 0.75)))
     bollard = lathe([(0.22, 0), (0.22, 0.55), (0.36, 0.7), (0, 0.85)], [STEEL, STEEL, SNOW], 6).at(length / 2)
     return stones + bollard if dice.random() < 0.3 else stones
 
@@ -309,4 +336,5 @@ def scree(length, dice):
 
 
 def snow_bank(length, dice):
-    return lumpy(lathe([(1, -0.05), (0, 0.55)], SNOW, 6), 0.05).scale(length * 0.68, dice.uniform(0.8, 1.6), 0.65).at(length / 2)
+    mound = lumpy(lathe([(1, -0.05), (0, 0.55)], SNOW, 6), 0.05)
+    return mound.scale(length * 0.68, dice.uniform(0.8, 1.6), 0.65).at(length / 2)
