@@ -56,5 +56,5 @@ class EngineTest : public testing::Test {
   int expectedEscapes = 0;
 
  private:
-  int escapes = 0;
+  std::filesystem::path scratchFolder;
 };

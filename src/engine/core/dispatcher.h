@@ -11,6 +11,9 @@ class MainThread {
 
   // Runs what was queued before this call.
   static void Drain();
+
+  // Drops what an application that has ended left behind.
+  static void Discard();
 };
 
 }  // namespace engine

@@ -27,13 +27,13 @@ class Tracked {
   // False from destruction until the memory is freed at the end of the frame.
   bool IsAlive() const { return generations[slot] == generation; }
 
- protected:
-  // Makes every `Ref` to this read as null.
-  void Untrack();
-
  private:
   template <class T>
   friend class Ref;
+  friend class World;
+
+  // Makes every `Ref` to this read as null.
+  void Untrack();
 
   // The generation that holds each slot. Slot 0 is held by nobody and serves the null `Ref`.
   static std::uint32_t* generations;

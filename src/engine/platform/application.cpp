@@ -1,0 +1,122 @@
+#include "engine/platform/application.h"
+
+#include <random>
+
+#include "engine/content/assets.h"
+#include "engine/content/settings.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// A device that cannot keep up drops physics time, or every slow frame would make the next one slower.
+constexpr int kMostPhysicsSteps = 8;
+
+Application* current = nullptr;
+
+}  // namespace
+
+Application::Application(Options startOptions, ComponentTypes types) : options(std::move(startOptions)) {
+  if (current) throw std::logic_error("an application is already running");
+  current = this;
+  try {
+    ResetStatics();
+    Content::SetFolder(options.contentDir);
+    Settings::Get();
+    AddEngineTypes(types);
+    Service<ComponentTypes>() = std::move(types);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (options.simulatedDate) WallClock::Simulate(*options.simulatedDate);
+  } catch (...) {
+    Shutdown();
+    throw;
+  }
+}
+
+Application::~Application() {
+  World::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+  Shutdown();
+}
+
+void Application::Shutdown() {
+  World::Get().Clear();
+  ResetStatics();
+  StopServices();
+  MainThread::Discard();
+  current = nullptr;
+}
+
+Application& Application::Current() {
+  if (!current) throw std::logic_error("no application is running");
+  return *current;
+}
+
+void Application::LoadFirstScene() {
+  const std::string& name = Settings::Get().firstScene;
+  if (!name.empty()) Scenes::Load(name);
+}
+
+void Application::Run() {
+  while (!isQuitting) Frame();
+}
+
+void Application::Frame(double realSeconds) {
+  if (isPaused) {
+    if (options.simulatedDate) WallClock::Shift(realSeconds);
+    return;
+  }
+  World& world = World::Get();
+  Time::Advance(realSeconds);
+
+  MainThread::Drain();
+
+  // input: interface, then gestures
+
+  world.RunSceneOperations();
+  world.StartComponents();
+  RunPhysicsSteps();
+
+  world.RunHook(FrameHook::Update);
+  world.scheduler.RunTimedCalls();
+
+  // tweens
+
+  world.scheduler.RunRoutines();
+
+  // navigation agents
+
+  // animators
+
+  world.RunHook(FrameHook::LateUpdate);
+
+  // constraints
+
+  // particles
+
+  // layout
+
+  // sound
+
+  // draw
+
+  world.scheduler.RunEndOfFrameRoutines();
+  world.DestroyDoomed();
+}
+
+void Application::RunPhysicsSteps() {
+  unsteppedTime = std::min<double>(unsteppedTime + Time::Delta(), kMostPhysicsSteps * Time::kFixedDelta);
+  for (; unsteppedTime >= Time::kFixedDelta; unsteppedTime -= Time::kFixedDelta) {
+    World::Get().RunHook(FrameHook::FixedUpdate);
+    // physics step and trigger events
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) == paused) return;
+  World::Get().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+}  // namespace engine

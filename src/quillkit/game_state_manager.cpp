@@ -1,0 +1,1 @@
+#include "quillkit/game_state.h"
