@@ -12,7 +12,6 @@
 namespace engine {
 
 struct AnimatorGraph;
-class BoneSocket;
 
 // Plays a graph of states on a model's bones, or on the objects below its own. See docs/animation.md.
 // Disabled, it holds its pose; enabled again, it starts afresh, parameters and layer weights included.
@@ -47,9 +46,9 @@ class Animator final : public Component {
   AnimatorStateInfo GetStateInfo(int layer = 0) const;
 
   // For each of the model's bones, the matrix that takes a vertex from rest to the present pose, in this object's
-  // space. Computed when asked for, and kept until the pose changes.
+  // space. Computed when asked for, and kept for the frame.
   std::span<const Mat4> SkinMatrices() const;
-  // Where the clips put a bone, in this object's space. Samples only that bone and those it hangs from.
+  // Where a bone is, in this object's space. Samples only that bone and those it hangs from.
   Pose BonePose(int bone) const;
 
   void Describe(Fields& fields) override;
@@ -63,7 +62,8 @@ class Animator final : public Component {
   struct Playback;
 
   Playback& Playing() const;
-  void AddDriver(BoneSocket& socket);
+  void AddDriver(int bone, Transform& driver);
+  Pose UndrivenBonePose(int bone) const;
 
   mutable std::unique_ptr<Playback> playback;
 };

@@ -13,6 +13,7 @@ class BoneSocket final : public Component, public Mount {
  public:
   std::string bone;
   // While the animator is disabled, the bone and what hangs from it follow this object: a part of a ragdoll.
+  // Enabling the animator again puts the object back on its bone.
   bool drivesBone = false;
 
   Pose MountPose() const override;
@@ -23,8 +24,6 @@ class BoneSocket final : public Component, public Mount {
   void OnDestroy() override;
 
  private:
-  friend class Animator;
-
   // Throws unless the parent has an animator whose model has the bone.
   Animator& FindAnimator() const;
 
