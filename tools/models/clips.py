@@ -65,8 +65,9 @@ def stride(time, reach):
 
 def run(time):
     step, bounce = math.sin(time * math.tau), math.cos(time * 2 * math.tau)
-    return Pose(chest=(13 + 2 * bounce, -13 * step, 3 * step), head=(-4 + 3 * bounce, -3 * step, -3 * step),
-                left=(-0.54, 0.78 - 0.1 * step, 0.12 - 0.36 * step), right=(0.52, 0.82 + 0.04 * step, 0.3 + 0.16 * step),
+    return Pose(chest=(13 + 2 * bounce, -13 * step, 3 * step), head=(-13 + 3 * bounce, -3 * step, -3 * step),
+                left=(-0.54, 0.78 - 0.1 * step, 0.12 - 0.36 * step),
+                right=(0.52, 0.82 + 0.04 * step, 0.3 + 0.16 * step),
                 grip=(-20 - 7 * step, 4, 0), **stride(time, 50))
 
 
@@ -101,7 +102,8 @@ def mirrored(pose):
 
 def throw():
     ready = replace(AIM, chest=(2, 12, 0), left=(-0.4, 0.9, 0.42), right=(0.52, 0.98, 0.25))
-    return strike(0.6, replace(ready, chest=(-16, 48, 0), right=(0.62, 1.45, -0.5), left=(-0.2, 1.2, 0.7), grip=(-70, 0, 0)),
+    return strike(0.6, replace(ready, chest=(-16, 48, 0), right=(0.62, 1.45, -0.5), left=(-0.2, 1.2, 0.7),
+                               grip=(-70, 0, 0)),
                   replace(ready, chest=(12, -20, 0), right=(0.56, 1.38, 0.6), left=(-0.6, 0.8, 0), grip=(-10, 0, 0)),
                   replace(ready, chest=(26, -38, 0), head=(6, 0, 0), right=(0.15, 0.7, 0.7), left=(-0.6, 0.8, -0.3),
                           grip=(35, 0, 0)), ready)
@@ -116,8 +118,10 @@ def reload():
 
 
 def chop():
-    hit = Pose(chest=(24, -22, 0), head=(4, 0, 0), right=(0.2, 0.9, 0.75), left=(-0.6, 0.8, -0.2), grip=(0, -8, 0), **LUNGE)
-    return strike(0.8, replace(GUARD, chest=(-20, 28, 0), head=(-20, 0, 0), right=(0.66, 1.55, -0.25), grip=(-140, 0, 0)),
+    hit = Pose(chest=(24, -22, 0), head=(4, 0, 0), right=(0.2, 0.9, 0.75), left=(-0.6, 0.8, -0.2), grip=(0, -8, 0),
+               **LUNGE)
+    return strike(0.8, replace(GUARD, chest=(-20, 28, 0), head=(-20, 0, 0), right=(0.66, 1.55, -0.25),
+                               grip=(-140, 0, 0)),
                   hit, replace(hit, chest=(34, -26, 0), head=(14, 0, 0), right=(0.15, 0.62, 0.68), grip=(20, -12, 0)))
 
 
@@ -130,7 +134,8 @@ def sweep():
 
 def thrust():
     hit = replace(AIM, chest=(24, -12, 0), right=(0.2, 0.88, 0.78), left=(-0.1, 0.9, 0.6), **LUNGE)
-    return strike(0.8, replace(AIM, chest=(-12, 45, 0), right=(0.52, 0.85, -0.2), left=(0.1, 0.95, 0.35), grip=(-28, 0, 0),
+    return strike(0.8, replace(AIM, chest=(-12, 45, 0), right=(0.52, 0.85, -0.2), left=(0.1, 0.95, 0.35),
+                               grip=(-28, 0, 0),
                                shift=(0, 0, -0.12)),
                   hit, replace(hit, chest=(28, -16, 5), grip=(10, -5, 12)))
 
@@ -167,7 +172,8 @@ def taunt():
 
 
 def victory():
-    dip = replace(GUARD, chest=(12, 0, 0), left=(-0.6, 0.95, 0.25), right=(0.6, 0.95, 0.25), grip=(-55, 30, 0), **CROUCH)
+    dip = replace(GUARD, chest=(12, 0, 0), left=(-0.6, 0.95, 0.25), right=(0.6, 0.95, 0.25), grip=(-55, 30, 0),
+                  **CROUCH)
     jump = replace(CHEER, shift=(0, 0.55, 0), hips=(0, 14, 6), left_leg=(35, 70, 18), right_leg=(-15, 45, 18))
     return keyed(1.2, {0: dip, 0.25: jump, 0.5: dip, 0.75: mirrored(jump), 1: dip})
 

@@ -52,9 +52,11 @@ class Figure:
         return self.round(12, 8)
 
     def add(self, bone, mesh, detail=False):
-        """A `detail` is left out in crowds."""
-        if self.fine or not detail:
+        """A `detail` is left out in crowds, where hard edges are smoothed too, so that faces share vertices."""
+        if self.fine:
             self.mesh += mesh.bind(BONE[bone])
+        elif not detail:
+            self.mesh += mesh.smooth().bind(BONE[bone])
 
     def head(self, mesh, detail=False):
         """Adds a part that was modelled about the head's centre."""

@@ -14,7 +14,8 @@ CHEST_CLIPS = {
     "Idle": [(0, 0, 0, 0), (1.2, 0, 0, 0), (1.32, 0.12, 4, 12), (1.44, 0.04, -4, 2), (1.56, 0.08, 3, 8), (1.7, 0, 0, 0),
              (2, 0, 0, 0)],
     "Hit": [(0, 0, 0, 0), (0.06, 0.16, 8, 20), (0.14, 0.08, -6, 3), (0.22, 0.04, 3, 7), (0.3, 0, 0, 0)],
-    "Open": [(0, 0, 0, 0), (0.08, 0.08, -6, 4), (0.16, 0.2, 6, 10), (0.3, 0.5, 0, 125), (0.45, 0, 0, 95), (0.55, 0.08, 0, 116),
+    "Open": [(0, 0, 0, 0), (0.08, 0.08, -6, 4), (0.16, 0.2, 6, 10), (0.3, 0.5, 0, 125), (0.45, 0, 0, 95),
+             (0.55, 0.08, 0, 116),
              (0.65, 0, 0, 106), (0.8, 0, 0, 110)],
 }
 
@@ -43,7 +44,8 @@ def chest():
         base += box(1.44, 0.19, 0.96, darker(WOOD, 0.12 * (row % 2)), 0.025).at(y=0.2 + 0.18 * row)
     base += box(0.18, 0.6, 1.02, GOLD).at(0.5, 0.36).pair() + box(0.08, 0.09, 0.4, GOLD).at(0.76, 0.45).pair()
     base += patch(1.34, 0.86, LEATHER).turn(x=-90).at(y=0.745) + dome(0.42, AMBER, 8, 2).scale(1.5, 0.6, 1).at(y=0.74)
-    for x, y, z, tilt in ((-0.36, 0.96, 0.08, 25), (0.02, 1.02, 0.1, -5), (0.38, 0.94, 0.04, -28), (0.14, 0.98, -0.16, 0)):
+    for x, y, z, tilt in ((-0.36, 0.96, 0.08, 25), (0.02, 1.02, 0.1, -5), (0.38, 0.94, 0.04, -28),
+                          (0.14, 0.98, -0.16, 0)):
         base += coin().keep(lambda x, y, z: y > 0).scale(0.62).turn(x=z * 150, z=tilt).at(x, y, z)
 
     lid = arch(0.5, 1.44, WOOD) + arch(0.54, 0.18, GOLD).at(x=0.5).pair() + box(1.52, 0.08, 1.04, GOLD).at(y=0.79)
@@ -61,4 +63,5 @@ def chest_clip(keys):
 def export():
     save("items/coin.glb", coin())
     save("items/pickup_pad.glb", pickup_pad())
-    save("items/chest.glb", {"Body": chest()}, CHEST_SKELETON, {name: chest_clip(keys) for name, keys in CHEST_CLIPS.items()})
+    save("items/chest.glb", {"Body": chest()}, CHEST_SKELETON,
+         {name: chest_clip(keys) for name, keys in CHEST_CLIPS.items()})

@@ -128,6 +128,10 @@ class Mesh:
     def flat(self):
         return replace(self, normals=np.repeat(unit(self._face_normals())[:, None], 3, 1))
 
+    def glowing(self):
+        """Lit evenly, as if every face looked at the sky."""
+        return replace(self, normals=np.zeros_like(self.normals) + (0, 1, 0))
+
     def smooth(self, crease=180):
         """Averages the normals of faces that meet at less than `crease` degrees."""
         faces = np.repeat(unit(self._face_normals()), 3, 0)
@@ -385,7 +389,8 @@ class _Glb:
     def bytes(self):
         text = json.dumps(self.json | {"buffers": [{"byteLength": len(self.data)}]}, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
-        chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(self.data), b"BIN") + self.data
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self.data), b"BIN") + self.data
         return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks
 
 

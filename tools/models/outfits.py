@@ -54,7 +54,7 @@ def badge(f):
 
 
 def sash(f):
-    f.add("Chest", stick(patch(0.52, 0.11, f.look.accent, 4).turn(z=38).at(0, 0.92), f.torso), detail=True)
+    f.add("Chest", stick(patch(0.56, 0.11, f.look.accent, 6).turn(z=32).at(0, 0.91), f.torso, 1.5), detail=True)
 
 
 def coin_emblem(radius):
@@ -127,6 +127,6 @@ def present(f):
 
 def leaves(f):
     """Camouflage tucked into a hat."""
-    leaf = rod((0, 0.3, 0.26), (0, 0.72, 0.5), 0.14, GREEN, 3, top=0, caps=False)
-    for angle in f.pick((100, 150, 200, 255), (120, 220)):
+    leaf = lathe([(0, 0), (0.16, 0.24), (0, 0.56)], GREEN, 4).scale(1, 1, 0.35).turn(x=38).at(0, 0.28, 0.22)
+    for angle in f.pick((85, 130, 180, 230, 275), (120, 180, 240)):
         f.head(leaf.turn(y=angle))

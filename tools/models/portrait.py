@@ -13,7 +13,7 @@ from kit import rgb, rotation, unit
 
 GAME_PITCH = 55
 INK = rgb("#1c1838")
-SHADOW = np.array([0.62, 0.62, 0.8])
+SHADOW = np.array([0.7, 0.66, 0.8])
 LIGHT = unit((-0.45, 0.7, -0.62))  # Towards the lamp, as the camera sees it.
 
 
@@ -54,7 +54,7 @@ def _shade(colours, normals):
         return np.clip((values - edge) / softness + 0.5, 0, 1)[..., None]
 
     facing = normals @ LIGHT
-    lit = 0.7 * step(facing, 0.22, 0.16) + 0.3 * step(facing, 0.62, 0.5)
+    lit = 0.7 * step(facing, 0.14, 0.16) + 0.3 * step(facing, 0.62, 0.5)
     shine = 0.2 * step(normals @ unit(LIGHT + (0, 0, -0.6)), 0.965, 0.02)
     rim = 0.16 * step(normals @ unit((0.85, 0.3, 0.4)), 0.55, 0.15)
     colours = colours * (SHADOW + (1.04 - SHADOW) * lit)

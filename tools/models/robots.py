@@ -27,7 +27,8 @@ def body(f):
 
     f.limbs("Arm", f.ball(0.14 * bulk, STEEL).at(0.42, 1.07), detail=True)
     f.limbs("Arm", rod((0.4, 1.12, 0), (0.4, 0.76, 0), f.pick(0.07, 0.12) * bulk, STEEL, sides, caps=False))
-    gauntlet = lathe([(0, -0.26), (0.15, -0.24), (0.11, 0), (0, 0.05)], [look.dark, look.main, look.main], f.round(6, 4))
+    gauntlet = lathe([(0, -0.26), (0.15, -0.24), (0.11, 0), (0, 0.05)], [look.dark, look.main, look.main],
+                     f.round(6, 4))
     f.limbs("Forearm", gauntlet.scale(bulk, 1, bulk).at(0.4, 0.8))
     if o.boxing_gloves not in look.gear:
         claw = extrude([(0.02, 0.08), (0.15, 0.06), (0.16, -0.06), (0.04, -0.15)], 0.13, STEEL)
@@ -41,25 +42,28 @@ def mount(f, casing):
     look = f.look
     f.skull = casing
     f.head(casing)
-    screen = f.block(0.7, 0.42, 0.26, BLACK)
-    screen += plate(EYES[look.mood], look.skin).at(0.16, 0.02, 0.145).pair()
+    lights = plate(EYES[look.mood], look.skin).at(0.16, 0.02).pair()
     if f.fine:
-        screen += patch(0.14, 0.03, look.skin).at(0, -0.115, 0.145)
+        lights += patch(0.14, 0.03, look.skin).at(0, -0.115)
+    screen = f.block(0.7, 0.42, 0.26, BLACK) + lights.at(z=0.145).glowing()
     f.head(screen.turn(x=-12).at(0, -0.05, 0.32))
-    f.head(rod((0.36, -0.05, 0), (0.54, -0.05, 0), 0.17, look.accent, f.round(6, 4), 0.12).pair(), detail=True)
+    f.head(rod((0.36, -0.05, 0), (0.54, -0.05, 0), 0.17, look.accent, f.round(6, 3), 0.12).pair())
 
 
 def cube(f):
     mount(f, f.block(0.92, 0.72, 0.76, f.look.hat, 0.11, 0.92).fade(0.12))
+    f.head(patch(0.6, 0.46, lighter(f.look.hat, 0.3)).turn(x=-90).at(y=0.37))
 
 
 def wedge(f):
     mount(f, f.block(0.76, 0.72, 0.66, f.look.hat, 0.08, 1.32).fade(0.12))
+    f.head(patch(0.72, 0.56, lighter(f.look.hat, 0.3)).turn(x=-90).at(y=0.37))
 
 
 def drum(f):
     hat = f.look.hat
-    mount(f, lathe([(0.2, -0.37), (0.45, -0.32), (0.45, 0.28), (0.36, 0.38), (0, 0.38)], [hat, hat, lighter(hat, 0.5), hat],
+    mount(f, lathe([(0.2, -0.37), (0.45, -0.32), (0.45, 0.28), (0.36, 0.38), (0, 0.38)],
+                   [hat, hat, lighter(hat, 0.5), hat],
                    f.round(12, 7), 40))
 
 
@@ -102,8 +106,10 @@ def siren(f):
 
 
 def dish(f):
-    bowl = lathe([(0, 0), (0.44, 0.2), (0.38, 0.21), (0, 0.08)], [STEEL, f.look.accent, PALE], f.round(10, 6), 30)
-    f.head((bowl + rod((0, 0.08, 0), (0, 0.46, 0), 0.06, f.look.accent, 3, 0, caps=False)).turn(x=18).at(0, 0.42, -0.05))
+    bowl = lathe([(0, 0), (0.44, 0.2), (0.38, 0.21), (0, 0.08)], [STEEL, f.look.accent, lighter(f.look.main, 0.3)],
+                 f.round(10, 6), 30)
+    f.head((bowl + rod((0, 0.08, 0), (0, 0.46, 0), 0.06, f.look.accent, 3, 0, caps=False)).turn(x=18).at(0, 0.42,
+                                                                                                         -0.05))
 
 
 def propeller(f):
@@ -117,7 +123,8 @@ def chimneys(f):
 
 
 def telescope(f):
-    tube = lathe([(0, -0.4), (0.12, -0.38), (0.14, 0.2), (0.22, 0.5), (0, 0.52)], [SLATE, SLATE, f.look.accent, CYAN_EYES],
+    tube = lathe([(0, -0.4), (0.12, -0.38), (0.14, 0.2), (0.22, 0.5), (0, 0.52)],
+                 [STEEL, STEEL, f.look.accent, f.look.skin],
                  f.round(8, 4))
     f.head(tube.turn(x=84).at(0, 0.54, 0.02))
 
@@ -135,7 +142,8 @@ def saw_blade(f):
 
 
 def magnet(f):
-    arm = extrude([(0, 0), (0.24, 0.04), (0.36, 0.24), (0.36, 0.4), (0.16, 0.4), (0.14, 0.22), (0, 0.18)], 0.2, f.look.accent)
+    arm = extrude([(0, 0), (0.24, 0.04), (0.36, 0.24), (0.36, 0.4), (0.16, 0.4), (0.14, 0.22), (0, 0.18)], 0.2,
+                  f.look.accent)
     f.head(arm.pair().at(y=0.36))
     f.head(box(0.2, 0.16, 0.2, WHITE).at(0.26, 0.84).pair(), detail=True)
 
@@ -196,7 +204,7 @@ LOOKS = {
     "Enemy_Melee_Bat": enemy(RED, ORANGE, drum, siren, wind_up_key),
     "Enemy_Melee_Chainsaw": enemy(CRIMSON, ORANGE, cube, saw_blade, plough, o.spiked_pauldrons, bulk=1.2),
     "Enemy_Melee_Katana": enemy(RED, BLACK, drum, funnel, o.cape),
-    "Enemy_Mortar": enemy(CRIMSON, RED, drum, dish, o.tanks, bulk=1.15),
+    "Enemy_Mortar": enemy(CRIMSON, WHITE, drum, dish, o.tanks, bulk=1.15),
     "Enemy_Pistol": enemy(RED, GOLD, cube, antenna, wind_up_key),
     "Enemy_Rifle": enemy(RED, BLACK, wedge, fin, wind_up_key),
     "Enemy_RPG": enemy(CRIMSON, RED, cube, launcher, o.rockets),

@@ -17,13 +17,16 @@ def body(f):
                      [(0.26, -0.36), (0.45, -0.14), (0.42, 0.16), (0, 0.4)])
     f.skull = lathe(profile, look.skin, f.sides, 180)
     f.head(f.skull)
-    f.head(sphere(0.09, look.skin, 4, 2).scale(0.9, 1.2, 1).at(0.44, -0.08).pair(), detail=True)
+    f.head(sphere(0.095, look.skin, f.round(5, 4), f.round(3, 2)).scale(0.9, 1.1, 0.7).at(0.44, -0.08).pair(),
+           detail=True)
     face(f)
 
     sides = f.round(10, 6)
     jacket = f.pick([(0.31, 0.68), (0.35, 0.88), (0.33, 1.1), (0.14, 1.22)], [(0.33, 0.64), (0.35, 1.08), (0.12, 1.22)])
     f.torso = lathe(jacket, look.main, sides, 180).scale(bulk, 1, 0.82 * bulk).fade(0.12)
     f.add("Chest", f.torso)
+    collar = plate([(0.01, 1.1), (0.08, 0.99), (0.18, 1.1)], lighter(look.main, 0.5))
+    f.add("Chest", stick(collar.pair(), f.torso, 1), detail=True)
     seat = f.pick(lathe([(0, 0.46), (0.3, 0.52), (0.33, 0.63), (0.33, 0.73)], [look.dark, look.dark, LEATHER], sides),
                   lathe([(0, 0.42), (0.33, 0.68)], look.dark, sides))
     f.add("Hips", seat.scale(bulk, 1, 0.82 * bulk))
@@ -57,9 +60,10 @@ def face(f):
     if mood == "keen":
         f.face(patch(0.15, 0.04, HAIR).turn(z=12).at(0.17, 0.11).pair(), detail=True)
     f.face(f.oval(0.11, 0.07, mix(f.look.skin, PINK, 0.7)).at(0.275, -0.16).pair(), 0.5, detail=True)
-    depth = 0.065 if mood == "keen" else 0.1
+    depth = 0.08 if mood == "keen" else 0.105
     smile = [(0.1 * math.cos(i * math.pi / 4), -0.18 - depth * math.sin(i * math.pi / 4)) for i in range(5)]
     f.face(plate(smile, WINE), detail=True)
+    f.face(patch(0.17, 0.022, WHITE).at(0, -0.191), 1.5, detail=True)
 
 
 def wear(f, mesh, detail=False):
@@ -153,11 +157,11 @@ def cap(f, turn=0):
     hair(f)
     crown = dome(0.47, f.look.hat, f.sides, f.round(3, 2)).scale(1, 0.88, 1).at(y=0.1)
     wear(f, (crown + peak(f, f.look.accent)).turn(y=turn))
-    wear(f, sphere(0.07, f.look.accent, 5, 2).at(y=0.52), detail=True)
+    wear(f, dome(0.07, f.look.accent, 6, 2).at(y=0.5), detail=True)
 
 
 def backwards_cap(f):
-    cap(f, 165)
+    cap(f, 140)
 
 
 def sideways_cap(f):
@@ -172,7 +176,8 @@ def officer_cap(f):
 
 def pirate_hat(f):
     hair(f)
-    outline = [(-0.82, 0.1), (-0.7, 0.42), (-0.42, 0.5), (-0.24, 0.8), (0.24, 0.8), (0.42, 0.5), (0.7, 0.42), (0.82, 0.1)]
+    outline = [(-0.82, 0.1), (-0.7, 0.42), (-0.42, 0.5), (-0.24, 0.8), (0.24, 0.8), (0.42, 0.5), (0.7, 0.42),
+               (0.82, 0.1)]
     front = extrude(outline, 0.16, f.look.hat) + plate(star(0.2), GOLD).at(0, 0.48, 0.09)
     wear(f, dome(0.47, f.look.main, f.sides, 2).at(y=0.08) + front.turn(x=-14).at(0, 0.08, 0.4))
     wear(f, extrude(outline, 0.1, GOLD).scale(1.07, 1.1, 1).turn(x=-14).at(0, 0.06, 0.39), detail=True)
@@ -196,7 +201,8 @@ def bandana(f):
 
 
 def beanie(f):
-    wear(f, hat(f, [(0.4, 0.1), (0.48, 0.1), (0.48, 0.25), (0.34, 0.46), (0, 0.56)], [f.look.accent] + [f.look.hat] * 2))
+    wear(f, hat(f, [(0.4, 0.1), (0.48, 0.1), (0.48, 0.25), (0.34, 0.46), (0, 0.56)],
+                [f.look.accent] + [f.look.hat] * 2))
     wear(f, f.ball(0.13, f.look.accent).at(y=0.62), detail=True)
 
 
@@ -229,8 +235,9 @@ def scarf(f):
 
 
 def bandit_mask(f):
-    f.face(patch(0.72, 0.22, BLACK, f.pick(6, 3)).at(0, -0.02), 0.2)
-    f.face(f.oval(0.19, 0.21, WHITE).at(0.165, -0.03).pair(), 0.6)
+    f.face(patch(0.72, 0.22, BLACK, f.pick(8, 3)).at(0, -0.02), 2.6)
+    f.face(f.oval(0.19, 0.17, WHITE).at(0.165, -0.02).pair(), 3.6)
+    f.face(f.oval(0.09, 0.12, BLACK).at(0.165, -0.02).pair(), 4.6)
 
 
 def iron_jaw(f):
@@ -241,8 +248,9 @@ def iron_jaw(f):
 
 
 def moustache(f):
-    whisker = rod((0.3, -0.12, 0.44), (0, -0.15, 0.46), 0.085, WHITE, f.pick(5, 3), top=0.04, caps=f.fine)
-    f.head(whisker.pair())
+    whisker = lathe([(0, 0), (0.075, 0.07), (0.07, 0.16), (0, 0.32)], WHITE if f.look.mood == "angry" else HAIR,
+                    f.round(5, 3), 180)
+    f.head(whisker.turn(z=-106, y=20).at(-0.01, -0.135, 0.46).pair())
 
 
 def beard(f):
@@ -291,7 +299,7 @@ LOOKS = {
     "Enemy_Shotgun": enemy(CRIMSON, BLACK, stetson, scarf, skin=TAN, bulk=1.12),
     "Enemy_Sniper": enemy(CRIMSON, WINE, hood, eye_patch, o.cape),
     "Enemy_Uzi": enemy(RED, BLACK, beanie, shades, o.backpack),
-    "Boss_Grenade": enemy(CRIMSON, GOLD, officer_cap, moustache, o.pauldrons, o.tanks, o.sash, bulk=1.4),
+    "Boss_Grenade": enemy(CRIMSON, GOLD, officer_cap, moustache, o.pauldrons, o.cape, o.sash, bulk=1.4),
     "Boss_Hand": enemy(RED, CRIMSON, o.crown, iron_jaw, o.boxing_gloves, o.spiked_pauldrons, o.cape, o.badge, skin=TAN,
                        bulk=1.45),
     "Boss_Shotgun": enemy(BLACK, CRIMSON, pirate_hat, eye_patch, beard, o.pauldrons, o.cape, bulk=1.4),

@@ -1,9 +1,10 @@
 """Weapons, with the origin at the grip and +z along the barrel, and what they fire."""
 
 from figure import AMBER, BLACK, GOLD, GREEN, LEATHER, ORANGE, PALE, RED, SKY, SLATE, STEEL, WHITE, WOOD
-from kit import box, darker, extrude, lathe, save
+from kit import box, darker, extrude, join, lathe, save, torus
 
-GUNMETAL = "#454c69"
+SIDES = 6  # Of round parts in the game; pictures ask for more.
+GUNMETAL = "#525b80"
 OLIVE = "#5f9e3a"
 
 
@@ -16,13 +17,23 @@ def slab(back, front, low, high, width, colour):
     return box(width, high - low, front - back, colour).at(0, (low + high) / 2, (back + front) / 2)
 
 
-def barrel(profile, colour, y=0, sides=6):
+def barrel(profile, colour, y=0, sides=SIDES):
     """A part spun about z, from (radius, z) points listed from the back."""
     return lathe(profile, colour, sides).turn(x=90).at(y=y)
 
 
-def handle(colour):
-    return side([(-0.13, -0.17), (0.04, -0.17), (0.09, 0.1), (-0.07, 0.1)], 0.12, colour)
+def trim(sides, *parts):
+    """Small parts that only the pictures show."""
+    return join(parts if sides > SIDES else ())
+
+
+def ribs(sides, back, count, low, high, width, colour):
+    return trim(sides, *(slab(back + 0.07 * i, back + 0.07 * i + 0.03, low, high, width, colour) for i in range(count)))
+
+
+def handle(sides, colour):
+    guard = torus(0.09, 0.02, STEEL, 12, 6).turn(z=90).at(0, 0.04, 0.11)
+    return side([(-0.13, -0.17), (0.04, -0.17), (0.09, 0.1), (-0.07, 0.1)], 0.12, colour) + trim(sides, guard)
 
 
 def stock(colour):
@@ -30,14 +41,17 @@ def stock(colour):
 
 
 def pistol(sides):
-    return (handle(WOOD) + slab(-0.1, 0.52, 0.06, 0.15, 0.15, GUNMETAL) + slab(-0.14, 0.58, 0.14, 0.3, 0.19, STEEL)
+    return (ribs(sides, -0.09, 3, 0.17, 0.28, 0.2, SLATE) + trim(sides, slab(0.18, 0.52, 0.2, 0.24, 0.2, GOLD))
+            + handle(sides, WOOD) + slab(-0.1, 0.52, 0.06, 0.15, 0.15, GUNMETAL) + slab(-0.14, 0.58, 0.14, 0.3, 0.19,
+                                                                                        STEEL)
             + slab(0.46, 0.53, 0.3, 0.35, 0.05, ORANGE) + slab(-0.12, -0.04, 0.3, 0.35, 0.13, GUNMETAL)
             + barrel([(0.07, 0.58), (0.07, 0.68), (0, 0.66)], [ORANGE, BLACK], 0.22, sides)).scale(1.2)
 
 
 def rifle(sides):
     magazine = side([(0.18, 0.06), (0.36, 0.06), (0.46, -0.2), (0.29, -0.27)], 0.11, AMBER)
-    return (stock(WOOD) + handle(GUNMETAL) + slab(-0.08, 0.48, 0.05, 0.28, 0.18, GUNMETAL) + magazine
+    return (stock(WOOD) + handle(sides, GUNMETAL) + slab(-0.08, 0.48, 0.05, 0.28, 0.18, GUNMETAL) + magazine
+            + ribs(sides, 0.54, 4, 0.12, 0.22, 0.21, LEATHER) + trim(sides, slab(0.06, 0.34, 0.17, 0.22, 0.19, STEEL))
             + slab(0.48, 0.82, 0.07, 0.26, 0.2, WOOD) + slab(0.04, 0.38, 0.28, 0.34, 0.08, STEEL)
             + barrel([(0.055, 0.82), (0.055, 1.02), (0.09, 1.03), (0.09, 1.15), (0, 1.13)],
                      [STEEL, ORANGE, ORANGE, BLACK], 0.18, sides - 1))
@@ -45,39 +59,45 @@ def rifle(sides):
 
 def shotgun(sides):
     tube = barrel([(0.08, 0.25), (0.08, 0.86), (0.115, 1.0), (0, 0.96)], [STEEL, ORANGE, BLACK], 0.2, sides)
-    return (stock(LEATHER) + handle(LEATHER) + slab(-0.06, 0.27, 0.06, 0.3, 0.3, GOLD) + tube.at(0.08).pair()
-            + slab(0.36, 0.74, 0.02, 0.16, 0.26, LEATHER))
+    return (stock(WOOD) + handle(sides, LEATHER) + slab(-0.06, 0.27, 0.06, 0.3, 0.3, GOLD) + tube.at(0.08).pair()
+            + slab(0.36, 0.74, 0.02, 0.16, 0.26, WOOD) + ribs(sides, 0.42, 4, 0.015, 0.13, 0.27, LEATHER))
 
 
 def uzi(sides):
-    return (slab(-0.06, 0.08, -0.38, 0.08, 0.1, GOLD) + handle(BLACK) + slab(-0.24, 0.46, 0.06, 0.31, 0.21, GUNMETAL)
+    return (slab(-0.06, 0.08, -0.38, 0.08, 0.1, GOLD) + handle(sides, BLACK) + slab(-0.24, 0.46, 0.06, 0.31, 0.21,
+                                                                                    GUNMETAL)
             + slab(-0.14, 0.36, 0.31, 0.36, 0.11, GOLD) + slab(0.3, 0.41, -0.12, 0.06, 0.11, BLACK)
-            + barrel([(0.075, 0.46), (0.075, 0.62), (0.075, 0.72), (0, 0.7)], [STEEL, ORANGE, BLACK], 0.19, sides)).scale(1.2)
+            + ribs(sides, 0.2, 3, 0.13, 0.26, 0.22, BLACK) + trim(sides, slab(-0.18, 0.1, 0.17, 0.23, 0.22, STEEL))
+            + barrel([(0.075, 0.46), (0.075, 0.62), (0.075, 0.72), (0, 0.7)], [STEEL, ORANGE, BLACK], 0.19,
+                     sides)).scale(1.2)
 
 
 def sniper(sides):
-    scope = barrel([(0, 0.02), (0.07, 0), (0.07, 0.34), (0.12, 0.54), (0, 0.55)], [SKY, BLACK, BLACK, SKY], 0.35, sides - 1)
-    return (stock(OLIVE) + handle(BLACK) + slab(-0.06, 0.74, 0.07, 0.27, 0.16, OLIVE) + scope
+    scope = barrel([(0, 0.02), (0.07, 0), (0.07, 0.34), (0.12, 0.54), (0, 0.55)], [SKY, BLACK, BLACK, SKY], 0.35,
+                   sides - 1)
+    return (stock(OLIVE) + handle(sides, BLACK) + slab(-0.06, 0.74, 0.07, 0.27, 0.16, OLIVE) + scope
+            + ribs(sides, 0.44, 4, 0.12, 0.22, 0.17, darker(OLIVE, 0.4))
             + barrel([(0.06, 0.74), (0.05, 1.4)], STEEL, 0.18, sides) + slab(1.38, 1.56, 0.11, 0.25, 0.18, ORANGE))
 
 
 def rpg(sides):
     profile = [(0, -0.55), (0.21, -0.7), (0.13, -0.42), (0.13, 0.58), (0.24, 0.76), (0.22, 0.9), (0, 1.25)]
-    return (handle(BLACK) + slab(0.1, 0.3, 0.33, 0.48, 0.07, GOLD)
+    return (handle(sides, BLACK) + slab(0.1, 0.3, 0.33, 0.48, 0.07, GOLD)
             + barrel(profile, [BLACK, GUNMETAL, OLIVE, GUNMETAL, WHITE, ORANGE], 0.22, sides + 1))
 
 
 def mortar(sides):
     profile = [(0, -0.38), (0.2, -0.28), (0.2, 0.5), (0.28, 0.56), (0.28, 0.76), (0.2, 0.76), (0, 0.5)]
     tube = barrel(profile, [GUNMETAL, SLATE, AMBER, GOLD, AMBER, BLACK], 0, sides + 2)
-    return handle(LEATHER) + tube.turn(x=-35).at(0.06, 0.24, 0.12)
+    tube += trim(sides, *(torus(0.2, 0.03, GOLD, 14, 6).turn(x=90).at(z=z) for z in (-0.2, 0.3)))
+    return handle(sides, LEATHER) + tube.turn(x=-35).at(0.06, 0.24, 0.12)
 
 
 def bomb(sides):
-    shell = lathe([(0, -0.24), (0.17, -0.17), (0.22, 0), (0.17, 0.17), (0, 0.24)], GREEN, sides + 2)
-    shell = shell.paint(darker(GREEN), lambda x, y, z: (x * z > 0) == (y > 0)).flat()
-    lever = side([(-0.08, 0.2), (0.2, 0.2), (0.28, 0.04), (0.3, 0.08), (0.22, 0.3), (-0.08, 0.33)], 0.12, STEEL)
-    return shell + lever
+    shell = lathe([(0, -0.25), (0.16, -0.19), (0.22, -0.06), (0.22, 0.07), (0.15, 0.2), (0.07, 0.23), (0.07, 0.33)],
+                  [GREEN, darker(GREEN, 0.15)] * 2 + [GREEN, GUNMETAL], sides + 1).flat()
+    lever = side([(-0.09, 0.31), (0.12, 0.31), (0.27, 0.02), (0.3, 0.05), (0.16, 0.37), (-0.09, 0.37)], 0.15, STEEL)
+    return shell + lever + trim(sides, torus(0.09, 0.02, GOLD, 14, 6).turn(z=90).at(0.08, 0.27, -0.14))
 
 
 def grenade(sides):
@@ -85,7 +105,8 @@ def grenade(sides):
 
 
 def bat(sides):
-    profile = [(0, -0.24), (0.09, -0.2), (0.05, -0.14), (0.06, 0.25), (0.125, 0.7), (0.14, 0.85), (0.15, 1.12), (0, 1.22)]
+    profile = [(0, -0.24), (0.09, -0.2), (0.05, -0.14), (0.06, 0.25), (0.125, 0.7), (0.14, 0.85), (0.15, 1.12),
+               (0, 1.22)]
     return barrel(profile, [RED, RED, WHITE, "#e8ae62", RED, "#e8ae62", "#e8ae62"], 0, sides + 1)
 
 
@@ -94,20 +115,18 @@ def chainsaw(_):
     blade = [*teeth, (1.36, 0.08), *[(z, 0.16 - y) for z, y in reversed(teeth)]]
     # The blade leans over, or the high camera would see only its edge.
     return (slab(0.02, 0.48, -0.1, 0.28, 0.34, ORANGE) + slab(-0.16, 0.3, 0.2, 0.35, 0.12, BLACK)
-            + (side(blade, 0.05, PALE) + slab(0.48, 1.18, 0.01, 0.15, 0.08, SLATE)).at(y=-0.08).turn(z=45).at(y=0.08))
+            + (side(blade, 0.05, PALE) + slab(0.48, 1.18, 0.01, 0.15, 0.08, SLATE)).at(y=-0.08).turn(z=-60).at(y=0.08))
 
 
 def katana(sides):
     blade = side([(0.2, -0.07), (0.8, -0.05), (1.25, 0.02), (1.48, 0.19), (0.8, 0.11), (0.2, 0.07)], 0.05, PALE)
-    return (blade.turn(z=45) + barrel([(0, -0.26), (0.06, -0.24), (0.06, 0.16)], [GOLD, RED], 0, sides)
+    return (blade.turn(z=-55) + barrel([(0, -0.26), (0.06, -0.24), (0.06, 0.16)], [GOLD, RED], 0, sides)
             + barrel([(0, 0.14), (0.17, 0.18), (0, 0.22)], GOLD, 0, sides))
 
 
 def streak(radius, length, tip, tail):
     """Eight triangles, with the bright end at the front."""
-    mesh = barrel([(0, -length * 0.75), (radius, 0), (0, length * 0.25)], [tail, tip], 0, 4)
-    mesh.normals[:] = 0, 1, 0  # Lit evenly from above, so that it seems to glow.
-    return mesh
+    return barrel([(0, -length * 0.75), (radius, 0), (0, length * 0.25)], [tail, tip], 0, 4).glowing()
 
 
 def finned(profile, colours, span):
@@ -116,7 +135,6 @@ def finned(profile, colours, span):
     return barrel(profile, colours) + fin.turn(z=45).pair()
 
 
-# Each takes the number of sides for its round parts: 6 in the game, more in pictures.
 WEAPONS = {weapon.__name__: weapon
            for weapon in (pistol, rifle, shotgun, uzi, sniper, rpg, mortar, grenade, bat, chainsaw, katana)}
 
@@ -130,13 +148,13 @@ def projectiles():
         "sniper_bolt": streak(0.11, 2.0, WHITE, "#6fe6ff"),
         "sniper_bolt_enemy": streak(0.14, 2.0, "#ffd0e0", "#ff2a6c"),
         "rocket": finned([(0, -0.42), (0.12, -0.4), (0.18, 0.14), (0, 0.5)], [GOLD, WHITE, ORANGE], 0.3),
-        "grenade": bomb(6),
+        "grenade": bomb(SIDES),
         "mortar_shell": finned([(0, -0.4), (0.21, 0), (0.21, 0.14), (0, 0.4)], [GUNMETAL, GOLD, RED], 0.24),
     }
 
 
 def export():
     for name, weapon in WEAPONS.items():
-        save(f"weapons/{name}.glb", weapon(6))
+        save(f"weapons/{name}.glb", weapon(SIDES))
     for name, mesh in projectiles().items():
         save(f"projectiles/{name}.glb", mesh)
