@@ -20,8 +20,6 @@ class CharacterJoint final : public Component {
   bool enableCollision = false;
 
   void Describe(Fields& fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ConstantForce;
+
 // `Force` and `Acceleration` act over the next step; the other two at once.
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -55,6 +57,7 @@ class Rigidbody final : public Component {
   friend class ConstantForce;
   friend class Dynamics;
   friend class Flights;
+  friend class Tumbler;
 
   void Adopt(Collider& collider);
   Motion DueMotion() const;
@@ -64,13 +67,14 @@ class Rigidbody final : public Component {
   Vec3 Acceleration() const;
 
   std::vector<Ref<Collider>> colliders;
-  const class ConstantForce* constantForce = nullptr;
+  Ref<ConstantForce> constantForce;
   // The change of velocity that the next step begins with.
   Vec3 pendingPush = kZero;
   Motion motion = Motion::None;
   // Its place among the flying or the tumbling bodies.
   int slot = -1;
   bool isKinematic = false;
+  bool isInWorld = false;
 };
 
 // Pushes the body on the same object for as long as it is enabled.

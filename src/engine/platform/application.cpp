@@ -7,6 +7,8 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -86,7 +88,7 @@ void Application::Frame(double realSeconds) {
 
   world.scheduler.RunRoutines();
 
-  // navigation agents
+  NavMeshAgent::MoveAll();
 
   // animators
 
@@ -110,8 +112,9 @@ void Application::RunPhysicsSteps() {
   unsteppedTime = std::min<double>(unsteppedTime + Time::Delta(), kMostPhysicsSteps * Time::kFixedDelta);
   for (; unsteppedTime >= Time::kFixedDelta; unsteppedTime -= Time::kFixedDelta) {
     World::Get().RunHook(FrameHook::FixedUpdate);
-    // physics step and trigger events
+    Physics::Step();
   }
+  Physics::FinishFrame(static_cast<float>(unsteppedTime));
 }
 
 void Application::SetPaused(bool paused) {

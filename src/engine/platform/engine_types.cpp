@@ -4,9 +4,11 @@
 
 // audio
 
-// navigation
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
 
-// physics
+#include "engine/physics/character_joint.h"
+#include "engine/physics/collider.h"
 
 // render
 
@@ -19,9 +21,9 @@ void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
 
   // audio
 
-  // navigation
+  types.Add<NavMeshSurface, NavObstacle, NavMeshAgent>();
 
-  // physics
+  types.Add<SphereCollider, BoxCollider, CapsuleCollider, Rigidbody, ConstantForce, CharacterJoint>();
 
   // render
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class NavMesh;
+class NavMeshAgent;
+
+// The meshes of the enabled surfaces, and the enabled agents.
+class Navigation {
+ public:
+  void Add(const NavMesh& mesh);
+  void Remove(const NavMesh& mesh);
+  const NavMesh* Mesh() const { return meshes.empty() ? nullptr : meshes.back(); }
+  // Rises whenever a mesh comes or goes.
+  int MeshVersion() const { return meshVersion; }
+
+  void Add(NavMeshAgent& agent);
+  void Remove(NavMeshAgent& agent);
+  void MoveAgents(float delta);
+
+ private:
+  void MeasureCrowding();
+
+  std::vector<const NavMesh*> meshes;
+  int meshVersion = 0;
+  std::vector<NavMeshAgent*> agents;
+  // Those of this frame that stand on the mesh, and those of them that keep apart.
+  std::vector<NavMeshAgent*> walking, spaced;
+};
+
+}  // namespace engine
