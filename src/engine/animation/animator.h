@@ -17,7 +17,8 @@ struct AnimatorGraph;
 // Disabled, it holds its pose; enabled again, it starts afresh, parameters and layer weights included.
 class Animator final : public Component {
  public:
-  // Both are read at the first use. Without a model the graph can only move objects; without a graph the bones rest.
+  // Set both before the animator is first enabled. Without a model the graph can only move objects; without a graph
+  // the bones rest.
   Asset<Model> model;
   Asset<AnimatorGraph> graph;
   // Ignores the time scale.

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/constraints.h"
 #include "engine/content/assets.h"
 #include "engine/content/settings.h"
 #include "engine/core/dispatcher.h"
@@ -10,6 +12,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -84,17 +87,17 @@ void Application::Frame(double realSeconds) {
   world.RunHook(FrameHook::Update);
   world.scheduler.RunTimedCalls();
 
-  // tweens
+  UpdateTweens();
 
   world.scheduler.RunRoutines();
 
   NavMeshAgent::MoveAll();
 
-  // animators
+  UpdateAnimators();
 
   world.RunHook(FrameHook::LateUpdate);
 
-  // constraints
+  UpdateConstraints();
 
   // particles
 

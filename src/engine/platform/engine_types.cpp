@@ -1,6 +1,9 @@
 #include "engine/platform/application.h"
 
-// animation
+#include "engine/animation/animator.h"
+#include "engine/animation/bone_socket.h"
+#include "engine/animation/constraints.h"
+#include "engine/tween/tween_animation.h"
 
 // audio
 
@@ -17,7 +20,7 @@
 namespace engine {
 
 void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
-  // animation
+  types.Add<Animator, BoneSocket, PositionConstraint, LookAtConstraint, TweenAnimation>();
 
   // audio
 
