@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+
+namespace engine {
+
+class Text;
+
+// One choice out of a list that opens on top of everything. The rows look like its own image and caption.
+class Dropdown final : public Pressable {
+ public:
+  Ref<Text> caption;
+  Event<int> onValueChanged;
+
+  const std::vector<std::string>& Options() const { return options; }
+  void SetOptions(std::vector<std::string> newOptions);
+  int Value() const { return value; }
+  // Clamps the index, and tells the listeners when it changes.
+  void SetValue(int index);
+
+  void OnPointerClick(const PointerData&) override { Open(); }
+  void Describe(Fields& fields) override;
+  void OnEnable() override { ShowValue(); }
+  void OnDisable() override;
+
+ private:
+  void Open();
+  void AddRow(Transform& parent, int index);
+  void Close();
+  void ShowValue();
+
+  std::vector<std::string> options;
+  int value = 0;
+  Ref<SceneObject> list;
+};
+
+}  // namespace engine
