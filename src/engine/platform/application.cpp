@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/constraints.h"
+#include "engine/audio/audio.h"
 #include "engine/content/assets.h"
 #include "engine/content/settings.h"
 #include "engine/core/dispatcher.h"
@@ -11,6 +12,8 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -30,7 +33,7 @@ Application::Application(Options startOptions, ComponentTypes types) : options(s
   try {
     ResetStatics();
     Content::SetFolder(options.contentDir);
-    Settings::Get();
+    options.dataDir = PrepareDataFolder(options.dataDir, Settings::Get().productName);
     AddEngineTypes(types);
     Service<ComponentTypes>() = std::move(types);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
@@ -48,6 +51,7 @@ Application::~Application() {
 
 void Application::Shutdown() {
   World::Get().Clear();
+  Preferences::Save();
   ResetStatics();
   StopServices();
   MainThread::Discard();
@@ -62,10 +66,6 @@ Application& Application::Current() {
 void Application::LoadFirstScene() {
   const std::string& name = Settings::Get().firstScene;
   if (!name.empty()) Scenes::Load(name);
-}
-
-void Application::Run() {
-  while (!isQuitting) Frame();
 }
 
 void Application::Frame(double realSeconds) {
@@ -103,7 +103,7 @@ void Application::Frame(double realSeconds) {
 
   // layout
 
-  // sound
+  Audio::Update(realSeconds);
 
   // draw
 
@@ -123,6 +123,8 @@ void Application::RunPhysicsSteps() {
 void Application::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
   World::Get().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+  Audio::SetPaused(paused);
+  Preferences::Save();
 }
 
 }  // namespace engine

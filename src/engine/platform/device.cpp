@@ -14,7 +14,6 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "engine/render/display.h"
 
 namespace engine {
 namespace {
@@ -74,21 +73,6 @@ Reachability Device::NetworkReachability() {
 void Device::ForceReachability(Reachability reachability) { State().forcedReachability = reachability; }
 
 bool Device::IsForcedOffline() { return State().forcedReachability == Reachability::NotReachable; }
-
-DeviceOrientation Device::Orientation() {
-  return Display::Height() > Display::Width() ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
-}
-
-void Device::SetAutoRotation(bool toLandscapeLeft, bool toLandscapeRight) {
-  std::string allowed = "Portrait";
-  if (toLandscapeLeft) allowed += " LandscapeLeft";
-  if (toLandscapeRight) allowed += " LandscapeRight";
-  if (Display::Window()) SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
-}
-
-void Device::SetNeverSleep(bool neverSleep) {
-  if (Display::Window()) (neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
-}
 
 void Device::SetTargetFrameRate(int framesPerSecond) {
   State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;

@@ -5,7 +5,7 @@
 #include "engine/animation/constraints.h"
 #include "engine/tween/tween_animation.h"
 
-// audio
+#include "engine/audio/audio_source.h"
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -22,7 +22,7 @@ namespace engine {
 void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
   types.Add<Animator, BoneSocket, PositionConstraint, LookAtConstraint, TweenAnimation>();
 
-  // audio
+  types.Add<AudioSource>();
 
   types.Add<NavMeshSurface, NavObstacle, NavMeshAgent>();
 
