@@ -40,6 +40,9 @@ class Input {
   // Where a pointer last was.
   static Vec2 PointerPosition();
   static const std::vector<PointerEvent>& PointerEvents();
+
+  // How many pixels a finger may stray and still count as staying in place.
+  static float DragThreshold();
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 class Text;
 
-// One choice out of a list that opens on top of everything. The rows look like its own image and caption.
+// One choice out of a list that opens on top of its canvas. The rows look like its own image and caption.
 class Dropdown final : public Pressable {
  public:
   Ref<Text> caption;

@@ -5,11 +5,10 @@
 
 #include "engine/content/assets.h"
 #include "engine/core/color.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
-
-class Picture;
 
 struct UiVertex {
   // In the graphic's own space.
@@ -21,10 +20,11 @@ struct UiVertex {
 
 // Four corners in order round the edge. Without a picture it is plain colour.
 struct UiQuad {
-  Picture* picture = nullptr;
+  const Picture* picture = nullptr;
   std::array<UiVertex, 4> corners;
 
-  static UiQuad Of(Picture* picture, const Rect& area, Color color, const Rect& uv = {{0, 0}, {1, 1}});
+  static UiQuad Of(const Picture* picture, const Rect& area, Color color, const Rect& uv = {{0, 0}, {1, 1}});
+  Quad InWorld(const Mat4& toWorld) const;
 };
 
 using UiMesh = std::vector<UiQuad>;

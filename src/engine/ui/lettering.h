@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
-
-struct TextLayout;
 
 // How letters look. Lengths are in the label's own units.
 struct TextStyle {
@@ -36,33 +34,24 @@ class Lettering : public TextStyle {
   std::string PlainText() const;
 
  protected:
-  // The room that the letters have.
-  struct Room {
-    Vec2 size{0, 0};
-    bool wrap = false;
-    // The least share of the font size to which the letters may shrink so as to fit.
-    float leastScale = 1;
+  // Keeps a layout until the text or its setting changes.
+  class LayoutCache {
+   public:
+    const TextLayout& Get(const Lettering& label, const TextRoom& room);
 
-    bool operator==(const Room&) const = default;
+   private:
+    std::string text;
+    TextSetting setting;
+    TextLayout layout;
   };
 
   ~Lettering() = default;
 
-  // Lays out anew only when something has changed.
-  const TextLayout& LayOut(const Room& room);
-  // The size of the unshrunk text in that room.
-  Vec2 Measure(const Room& room);
   void BuildLetters(const TextLayout& layout, const Rect& rect, Color color, float pixelsPerUnit, UiMesh& mesh) const;
   void DescribeLettering(Fields& fields);
 
  private:
-  struct Cache;
-
-  const TextLayout& LayOut(const Room& room, std::shared_ptr<Cache>& cache) const;
-
   std::string text;
-  std::shared_ptr<Cache> drawn;
-  std::shared_ptr<Cache> measured;
 };
 
 }  // namespace engine

@@ -23,7 +23,10 @@ class Text final : public Graphic, public Lettering {
   void Describe(Fields& fields) override;
 
  private:
-  Room RoomIn(Vec2 size) const;
+  TextRoom RoomIn(Vec2 size) const;
+
+  LayoutCache drawn;
+  LayoutCache measured;
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@ class TextMesh final : public Overlay, public Lettering {
 
   void Paint(QuadBatch& batch, const Camera& camera) override;
   void Describe(Fields& fields) override;
+
+ private:
+  LayoutCache drawn;
+  UiMesh mesh;
 };
 
 }  // namespace engine
