@@ -14,6 +14,8 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/display.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -99,13 +101,13 @@ void Application::Frame(double realSeconds) {
 
   UpdateConstraints();
 
-  // particles
+  ParticleSystem::UpdateAll();
 
   // layout
 
   Audio::Update(realSeconds);
 
-  // draw
+  Display::Draw();
 
   world.scheduler.RunEndOfFrameRoutines();
   world.DestroyDoomed();

@@ -13,7 +13,12 @@
 #include "engine/physics/character_joint.h"
 #include "engine/physics/collider.h"
 
-// render
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 // ui
 
@@ -28,7 +33,7 @@ void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
 
   types.Add<SphereCollider, BoxCollider, CapsuleCollider, Rigidbody, ConstantForce, CharacterJoint>();
 
-  // render
+  types.Add<Camera, Lighting, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, BlobShadow, ParticleSystem>();
 
   // ui
 }

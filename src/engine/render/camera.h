@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
@@ -42,7 +44,10 @@ class Camera final : public Component {
 
   // Width over height.
   float Aspect() const;
+  // Half the width and height of the view, `distance` in front of the camera.
+  Vec2 HalfExtent(float distance) const;
   Mat4 WorldToClip() const;
+  std::pair<int, int> DrawOrder() const { return {depth, InstanceId()}; }
 
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
@@ -60,9 +65,6 @@ class Camera final : public Component {
  private:
   template <class T>
   friend class Roster;
-
-  // Half the width and height of the view, `distance` in front of the camera.
-  Vec2 HalfExtent(float distance) const;
 
   int rosterSlot = -1;
 };

@@ -12,7 +12,7 @@ namespace engine {
 class Fields;
 class Picture;
 
-NAMED_ENUM(Blend, Opaque, Alpha, Additive);
+NAMED_ENUM(BlendMode, Opaque, Alpha, Additive);
 
 // How a mesh's vertex colours reach the screen. Meshes whose materials differ only in colour are still drawn together.
 struct Material {
@@ -26,12 +26,11 @@ struct Material {
   Color color;
   // "_DiffuseColor", a dye: white changes nothing, grey dims, and a vivid colour shows even on its opposite.
   Color diffuseColor;
-  // Repeats across the mesh's own x and z, `textureScale` times to the metre.
+  // Multiplies the colours, and repeats.
   Asset<Picture> texture;
-  Vec2 textureScale{1, 1};
   Vec2 textureOffset{0, 0};
   bool unlit = false;
-  Blend blend = Blend::Opaque;
+  BlendMode blend = BlendMode::Opaque;
 
   void Describe(Fields& fields);
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Animator;
-class Model;
+struct Model;
 
 // What the two kinds of mesh renderer share: a material.
 class Renderer : public Component {
@@ -51,6 +51,7 @@ class SkinnedMeshRenderer final : public Renderer {
   // Null when the object has none.
   Animator* GetAnimator();
 
+  void Validate() const override;
   void OnEnable() override;
   void OnDisable() override;
 

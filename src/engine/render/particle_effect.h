@@ -55,7 +55,7 @@ struct ParticleStyle {
   float drag = 0;
 
   Asset<Picture> picture;
-  Blend blend = Blend::Alpha;
+  BlendMode blend = BlendMode::Alpha;
   Facing facing = Facing::Camera;
   Between size{1, 1};
   float stretch = 1;

@@ -59,6 +59,7 @@ class ParticleSystem final : public Component {
   static void UpdateAll();
 
   void Describe(Fields& fields) override;
+  void Validate() const override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -16,7 +16,7 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-// An image that can be drawn. It never changes. A file is decoded when its pixels are first needed.
+// An image that can be drawn. It never changes. An SVG file is decoded when its pixels are first needed.
 class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,14 @@ class Roster {
 
   // Valid until one joins or leaves.
   static std::span<T* const> All() { return Service<Roster>().members; }
+
+  // A snapshot in rising order of `key`.
+  template <class Key>
+  static std::vector<T*> Sorted(Key key) {
+    std::vector<T*> sorted = Service<Roster>().members;
+    std::ranges::sort(sorted, {}, key);
+    return sorted;
+  }
 
  private:
   std::vector<T*> members;

@@ -1,0 +1,124 @@
+#include "engine/render/atlas.h"
+
+#include "engine/render/picture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLevels = 3;
+// One texel of the smallest level. Places are aligned to it and framed by it, so that no level mixes two pictures.
+constexpr int kMargin = 1 << (kLevels - 1);
+constexpr glm::ivec2 kPageSize{4096, 2048};
+constexpr int kLargestSharedArea = 512 * 512;
+constexpr int kLongestSharedSide = 1024;
+constexpr std::int64_t kTexelBudget = 48 << 20;
+
+int WithMargins(int length) { return (length + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
+
+// `source` premultiplied and moved in by `margin`, its edge pixels repeated out to `size`.
+Bitmap Framed(const Bitmap& source, glm::ivec2 size, int margin) {
+  Bitmap framed(size.x, size.y);
+  if (source.pixels.empty()) return framed;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Pixel p =
+          source.At(std::clamp(x - margin, 0, source.width - 1), std::clamp(y - margin, 0, source.height - 1));
+      const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+      framed.At(x, y) = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
+    }
+  }
+  return framed;
+}
+
+Bitmap Halved(const Bitmap& source) {
+  Bitmap half(source.width / 2, source.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>((source.At(2 * x, 2 * y).*channel + source.At(2 * x + 1, 2 * y).*channel +
+                                          source.At(2 * x, 2 * y + 1).*channel +
+                                          source.At(2 * x + 1, 2 * y + 1).*channel + 2) /
+                                         4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void SetSampling(GLint wrap) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+const Atlas::Place& Atlas::Find(const Picture& picture) {
+  if (const auto known = places.find(picture.Id()); known != places.end()) return known->second;
+
+  const Bitmap& pixels = picture.Pixels();
+  const glm::ivec2 room(WithMargins(pixels.width), WithMargins(pixels.height));
+  Bitmap image = Framed(pixels, room, kMargin);
+  const auto [page, at] = Reserve(room);
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  for (int level = 0; level < kLevels; ++level) {
+    if (level > 0) image = Halved(image);
+    glTexSubImage2D(GL_TEXTURE_2D, level, at.x >> level, at.y >> level, image.width, image.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  // Rows are stored top first, while a picture's uv rises from its bottom.
+  const Vec2 pageSize(page->size);
+  return places[picture.Id()] = {page->texture, Vec2(at.x + kMargin, at.y + kMargin + pixels.height) / pageSize,
+                                 Vec2(pixels.width, -pixels.height) / pageSize};
+}
+
+GLuint Atlas::Repeating(const Picture& picture) {
+  const auto [entry, isNew] = repeating.try_emplace(picture.Id());
+  if (!isNew) return entry->second;
+  const Bitmap& pixels = picture.Pixels();
+  const Bitmap image = Framed(pixels, {pixels.width, pixels.height}, 0);
+  glBindTexture(GL_TEXTURE_2D, entry->second);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(GL_REPEAT);
+  heldTexels += std::ssize(image.pixels);
+  return entry->second;
+}
+
+void Atlas::Trim() {
+  if (heldTexels > kTexelBudget) *this = {};
+}
+
+std::pair<Atlas::Page*, glm::ivec2> Atlas::Reserve(glm::ivec2 room) {
+  const bool isShared = room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
+  if (isShared) {
+    for (Page& page : pages) {
+      if (const auto at = page.Reserve(room)) return {&page, *at};
+    }
+  }
+  GLint longestSide = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
+  Page& page = pages.emplace_back(isShared ? glm::min(kPageSize, longestSide) : room);
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, page.size.x, page.size.y);
+  SetSampling(GL_CLAMP_TO_EDGE);
+  heldTexels += page.size.x * page.size.y;
+  return {&page, *page.Reserve(room)};
+}
+
+std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+    const bool isSnug = room.y <= candidate.height && candidate.height <= room.y * 3 / 2;
+    return isSnug && candidate.usedWidth + room.x <= size.x;
+  });
+  if (shelf == shelves.end()) {
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + room.y > size.y) return std::nullopt;
+    shelf = shelves.insert(shelves.end(), {y, room.y});
+  }
+  return glm::ivec2(std::exchange(shelf->usedWidth, shelf->usedWidth + room.x), shelf->y);
+}
+
+}  // namespace engine

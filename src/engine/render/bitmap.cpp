@@ -1,0 +1,58 @@
+#include "engine/render/bitmap.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Checked(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(fmt::format("unusable picture: {}", SDL_GetError()));
+  return {surface, SDL_FreeSurface};
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height) {
+  if (width < 0 || height < 0 || width > kLongestSide || height > kLongestSide) {
+    throw std::runtime_error(fmt::format("a picture cannot be {} x {} pixels", width, height));
+  }
+  pixels.assign(static_cast<std::size_t>(width * height), fill);
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  const Surface read = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  Bitmap bitmap(read->w, read->h);
+  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
+    std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                bitmap.width * sizeof(Pixel));
+  }
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  const Surface view = Checked(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                                  width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  std::string png;
+  SDL_RWops stream{};
+  stream.write = AppendToString;
+  stream.hidden.unknown.data1 = &png;
+  if (IMG_SavePNG_RW(view.get(), &stream, 0) != 0) {
+    throw std::runtime_error(fmt::format("cannot encode a PNG: {}", SDL_GetError()));
+  }
+  return png;
+}
+
+}  // namespace engine

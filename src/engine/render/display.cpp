@@ -1,0 +1,70 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLowestResolutionScale = 0.25f;
+
+const RenderTarget& PaintHidden() {
+  Screen& screen = Service<Screen>();
+  return screen.Painter().PaintHidden(screen.size, screen.fineness);
+}
+
+std::string DriverText(GLenum which) {
+  const GLubyte* text = Service<Screen>().IsOpen() ? glGetString(which) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "None";
+}
+
+}  // namespace
+
+void Display::OpenWindow(const std::string& title) { Service<Screen>().Open(title, false); }
+SDL_Window* Display::Window() { return Service<Screen>().ShownWindow(); }
+
+void Display::SetIcon(const Bitmap& icon) {
+  if (!Window()) return;
+  SDL_Surface* view =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                         icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(Window(), view);
+  SDL_FreeSurface(view);
+}
+
+int Display::Width() { return Service<Screen>().size.x; }
+int Display::Height() { return Service<Screen>().size.y; }
+void Display::SetSize(int width, int height) { Service<Screen>().size = glm::max(glm::ivec2(width, height), 1); }
+
+void Display::Draw() {
+  if (!Window()) return;
+  Screen& screen = Service<Screen>();
+  screen.Painter().Paint({0, screen.size}, screen.fineness);
+  SDL_GL_SwapWindow(Window());
+}
+
+void Display::DrawHidden() {
+  PaintHidden();
+  glFinish();
+}
+
+Bitmap Display::Capture() { return PaintHidden().Read(); }
+
+float Display::ResolutionScale() { return Service<Screen>().fineness.resolutionScale; }
+void Display::SetResolutionScale(float scale) {
+  Service<Screen>().fineness.resolutionScale = std::max(Clamp01(scale), kLowestResolutionScale);
+}
+
+int Display::AntiAliasing() { return Service<Screen>().fineness.samples; }
+void Display::SetAntiAliasing(int samples) { Service<Screen>().fineness.samples = std::max(samples, 1); }
+
+GraphicsInfo Display::Info() { return {DriverText(GL_RENDERER), DriverText(GL_VENDOR), DriverText(GL_VERSION)}; }
+
+FrameStatistics Display::Statistics() {
+  Screen& screen = Service<Screen>();
+  return screen.IsOpen() ? screen.Painter().Statistics() : FrameStatistics{};
+}
+
+}  // namespace engine

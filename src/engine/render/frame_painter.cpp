@@ -1,0 +1,133 @@
+#include "engine/render/frame_painter.h"
+
+#include "engine/core/log.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/lighting.h"
+#include "engine/render/particle_painter.h"
+#include "engine/render/picture.h"
+#include "engine/render/roster.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/view.h"
+
+namespace engine {
+namespace {
+
+void ClearTo(Color color) {
+  color = gl::Premultiplied(color);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Unpremultiply(Pixel& pixel) {
+  if (pixel.a == 0) return;
+  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+    *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+  }
+}
+
+}  // namespace
+
+FramePainter::FramePainter() : shadowSpot(Picture::FromBitmap(BlobShadow::MakeSpot())) {
+  glFrontFace(GL_CW);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void FramePainter::Paint(const Viewport& output, Fineness fineness) {
+  BeginFrame();
+  const std::vector<Camera*> cameras = Roster<Camera>::Sorted(&Camera::DrawOrder);
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(output.size) * fineness.resolutionScale)), 1);
+  const bool hasOwnTarget = fineness.samples > 1 || size != output.size;
+  const auto direct = hasOwnTarget ? std::ranges::find_if(cameras, &Camera::orthographic) : cameras.begin();
+  const auto paintAll = [&](auto from, auto to) {
+    for (auto camera = from; camera != to; ++camera) PaintCamera(**camera, camera == cameras.begin());
+  };
+
+  if (direct != cameras.begin()) {
+    Viewport drawn = world.Prepare(size, fineness.samples);
+    drawn.Bind();
+    paintAll(cameras.begin(), direct);
+    if (fineness.samples > 1) {
+      const Viewport resolved = resolvedWorld.Prepare(size);
+      std::exchange(drawn, resolved).CopyTo(resolved);
+    }
+    drawn.CopyTo(output);
+  }
+  output.Bind();
+  if (cameras.empty()) ClearTo(kBlack);
+  paintAll(direct, cameras.end());
+}
+
+const RenderTarget& FramePainter::PaintHidden(glm::ivec2 size, Fineness fineness) {
+  Paint(hidden.Prepare(size), fineness);
+  return hidden;
+}
+
+Bitmap FramePainter::Capture(const Camera& camera, glm::ivec2 size) {
+  BeginFrame();
+  RenderTarget target(GL_RGBA8);
+  target.Prepare(size).Bind();
+  ClearTo(kClear);
+  PaintCamera(camera, false);
+  Bitmap bitmap = target.Read();
+  std::ranges::for_each(bitmap.pixels, Unpremultiply);
+  return bitmap;
+}
+
+void FramePainter::BeginFrame() {
+  statistics = {};
+  atlas.Trim();
+  meshes.Trim();
+}
+
+void FramePainter::PaintCamera(const Camera& camera, bool isFirst) {
+  const View view(camera);
+  const Daylight light = Lighting::Current();
+  meshes.Gather(view);
+  if (camera.clear == Camera::Clear::DepthOnly && !isFirst) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    ClearTo(camera.clear == Camera::Clear::Background ? light.background : camera.backgroundColor);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  meshes.DrawOpaque(view, light);
+
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  PaintGroundMarks(view);
+  glEnable(GL_CULL_FACE);
+  meshes.DrawTranslucent(view, light);
+  glDepthMask(GL_TRUE);
+
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  PaintOverlays(view);
+  PaintParticles(quads, view, ParticlePass::Flying);
+  quads.Draw(view);
+}
+
+void FramePainter::PaintGroundMarks(const View& view) {
+  for (const BlobShadow* shadow : Roster<BlobShadow>::All()) {
+    if (view.SeesLayerOf(*shadow)) shadow->Paint(quads, *shadowSpot);
+  }
+  for (const SpriteRenderer* sprite : Roster<SpriteRenderer>::Sorted(&SpriteRenderer::InstanceId)) {
+    if (view.SeesLayerOf(*sprite)) sprite->Paint(quads);
+  }
+  PaintParticles(quads, view, ParticlePass::Ground);
+  quads.Draw(view);
+}
+
+void FramePainter::PaintOverlays(const View& view) {
+  const auto order = [](const Overlay* overlay) { return std::pair(overlay->sortOrder, overlay->InstanceId()); };
+  for (Overlay* overlay : Roster<Overlay>::Sorted(order)) {
+    if (!view.SeesLayerOf(*overlay)) continue;
+    Guarded(overlay->Name(), [&] { overlay->Paint(quads, view.camera); });
+    quads.clip.reset();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/mesh_painter.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/roster.h"
+#include "engine/render/view.h"
+
+namespace engine {
+namespace {
+
+// With more skinned models than this in view, those that look small use their "Crowd" mesh.
+constexpr int kCrowdSize = 48;
+// As a share of the screen's height.
+constexpr float kSmallOnScreen = 0.11f;
+// How far a pose, a flung ragdoll's above all, may reach beyond the model at rest, in multiples of its radius.
+constexpr float kPoseReach = 3;
+constexpr int kIdleFramesKept = 600;
+constexpr int kBoneTextureUnit = 1;
+
+MeshInstance Painted(const Mat4& toWorld, const Material& material) {
+  // Multiplying alone would turn a blue soldier black when dyed red, so a vivid dye also shines through.
+  constexpr float kDyeGlow = 0.7f;
+  const Color dye = material.diffuseColor;
+  const float vividness = std::max({dye.r, dye.g, dye.b}) - std::min({dye.r, dye.g, dye.b});
+  const bool isOpaque = material.blend == BlendMode::Opaque;
+  Color tint = material.color * dye;
+  if (isOpaque) tint.a = 1;
+  return {AffineRows(toWorld), gl::ToBytes(gl::Premultiplied(tint, material.blend == BlendMode::Additive)),
+          gl::ToBytes((dye * (vividness * kDyeGlow * tint.a)).WithAlpha(isOpaque ? 0 : 1))};
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter(Atlas& atlas, FrameStatistics& statistics) : atlas(atlas), statistics(statistics) {
+  glActiveTexture(GL_TEXTURE0 + kBoneTextureUnit);
+  glBindTexture(GL_TEXTURE_2D, boneTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void MeshPainter::Gather(const View& view) {
+  sightings.clear();
+  batches.clear();
+  bones.clear();
+  for (SkinnedMeshRenderer* renderer : Roster<SkinnedMeshRenderer>::All()) {
+    const Animator* animator = view.SeesLayerOf(*renderer) ? renderer->GetAnimator() : nullptr;
+    if (!animator || !animator->model) continue;
+    Consider(view, {Uploaded(animator->model), "", &renderer->DrawnMaterial(), animator,
+                    renderer->GetTransform().LocalToWorld()});
+  }
+  const bool isCrowded = std::ssize(sightings) > kCrowdSize;
+  for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
+    if (!renderer->model || !view.SeesLayerOf(*renderer)) continue;
+    Consider(view, {Uploaded(renderer->model), renderer->mesh, &renderer->DrawnMaterial(), nullptr,
+                    renderer->GetTransform().LocalToWorld()});
+  }
+  for (const Sighting& sighting : sightings) AddInstances(sighting, isCrowded);
+  UploadBones();
+}
+
+void MeshPainter::Trim() {
+  for (auto& [source, model] : models) ++model.idleFrames;
+  std::erase_if(models, [](const auto& entry) { return entry.second.idleFrames > kIdleFramesKept; });
+}
+
+const GpuModel* MeshPainter::Uploaded(const Asset<Model>& model) {
+  GpuModel& uploaded = models.try_emplace(model.get(), model).first->second;
+  uploaded.idleFrames = 0;
+  return &uploaded;
+}
+
+void MeshPainter::Consider(const View& view, Sighting sighting) {
+  const Mat4& toWorld = sighting.toWorld;
+  const Vec3 centre(toWorld * Vec4(sighting.model->centre, 1));
+  const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+  const float radius = sighting.model->radius * scale;
+  if (!view.Reaches(centre, sighting.animator ? radius * kPoseReach : radius)) return;
+  sighting.isSmall = view.ApparentSize(centre, radius) < kSmallOnScreen;
+  sightings.push_back(sighting);
+}
+
+void MeshPainter::AddInstances(const Sighting& sighting, bool isCrowded) {
+  const Material& material = *sighting.material;
+  MeshInstance instance = Painted(sighting.toWorld, material);
+  if (sighting.animator) {
+    instance.firstBone = static_cast<float>(bones.size());
+    for (const Mat4& skin : sighting.animator->SkinMatrices()) bones.emplace_back(sighting.toWorld * skin);
+  }
+  const GLuint texture = material.texture ? atlas.Repeating(*material.texture) : 0;
+  for (const GpuMesh& mesh : sighting.model->Select(sighting.mesh, isCrowded && sighting.isSmall)) {
+    const MeshShader shader{sighting.animator ? mesh.bonesPerVertex : 0, !material.unlit, texture != 0};
+    const Look look{&mesh, shader, texture, material.textureOffset, material.blend != BlendMode::Opaque};
+    auto batch = std::ranges::find(batches, look, &Batch::look);
+    if (batch == batches.end()) batch = batches.insert(batch, {look, {}});
+    batch->instances.push_back(instance);
+  }
+}
+
+void MeshPainter::UploadBones() {
+  if (bones.empty()) return;
+  const int rows = (static_cast<int>(bones.size()) + kBonesPerRow - 1) / kBonesPerRow;
+  bones.resize(rows * kBonesPerRow, bones.back());
+  glActiveTexture(GL_TEXTURE0 + kBoneTextureUnit);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, bones.data());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void MeshPainter::Draw(const View& view, const Daylight& light, bool translucent) {
+  const gl::Program* inUse = nullptr;
+  for (const auto& [look, instances] : batches) {
+    if (look.isTranslucent != translucent) continue;
+    auto known = programs.find(look.shader);
+    if (known == programs.end()) {
+      known = programs.try_emplace(look.shader, look.shader.VertexSource(), look.shader.FragmentSource()).first;
+    }
+    const gl::Program& program = known->second;
+    if (std::exchange(inUse, &program) != &program) {
+      program.Use();
+      program.Set("worldToClip", view.worldToClip);
+      program.Set("bones", kBoneTextureUnit);
+      program.Set("toSun", -Normalized(light.direction));
+      program.Set("toEye", -view.forward);
+      program.Set("sun", light.sun);
+      program.Set("ambient", light.ambient);
+    }
+    if (look.texture) {
+      glBindTexture(GL_TEXTURE_2D, look.texture);
+      program.Set("textureOffset", look.textureOffset);
+    }
+    look.mesh->Draw(instances);
+    const int count = static_cast<int>(instances.size());
+    ++statistics.drawCalls;
+    statistics.instances += count;
+    statistics.triangles += count * static_cast<int>(look.mesh->source.indices.size() / 3);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/picture.h"
+
+#include <atomic>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// The text from the value of an attribute of the SVG root on; empty when there is no such attribute.
+std::string RootAttribute(std::string_view svg, const std::string& name) {
+  const std::size_t start = svg.find("<svg");
+  if (start == std::string_view::npos) throw std::runtime_error("not an SVG picture");
+  const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+  const std::string opening = " " + name + "=\"";
+  const std::size_t at = root.find(opening);
+  return at == std::string_view::npos ? "" : std::string(root.substr(at + opening.size()));
+}
+
+// Zero unless the root gives it in whole pixels.
+int SvgSide(std::string_view svg, const std::string& name) {
+  std::istringstream text(RootAttribute(svg, name));
+  int pixels = 0;
+  text >> pixels;
+  return text.peek() == '"' && pixels > 0 && pixels <= Bitmap::kLongestSide ? pixels : 0;
+}
+
+Border SvgBorder(std::string_view svg) {
+  const std::string value = RootAttribute(svg, "data-border");
+  Border border;
+  std::istringstream text(value);
+  if (!value.empty() && !(text >> border.left >> border.top >> border.right >> border.bottom)) {
+    throw std::runtime_error("data-border needs four numbers: left, top, right and bottom");
+  }
+  return border;
+}
+
+}  // namespace
+
+Picture::Picture() {
+  static std::atomic<std::uint64_t> lastId = 0;
+  id = ++lastId;
+}
+
+Asset<Picture> Picture::Load(const std::filesystem::path& file) {
+  Asset<Picture> picture(new Picture());
+  picture->name = file.stem().string();
+  picture->encoded = ReadFile(file);
+  if (file.extension() == ".svg") {
+    picture->size = Vec2(SvgSide(picture->encoded, "width"), SvgSide(picture->encoded, "height"));
+    picture->border = SvgBorder(picture->encoded);
+  }
+  if (picture->size.x == 0 || picture->size.y == 0) {
+    picture->decoded = Bitmap::Decode(std::exchange(picture->encoded, {}));
+    picture->size = Vec2(picture->decoded->width, picture->decoded->height);
+  }
+  return picture;
+}
+
+Asset<Picture> Picture::FromBytes(std::string_view bytes) { return FromBitmap(Bitmap::Decode(bytes)); }
+
+Asset<Picture> Picture::FromBitmap(Bitmap bitmap) {
+  Asset<Picture> picture(new Picture());
+  picture->size = Vec2(bitmap.width, bitmap.height);
+  picture->decoded = std::move(bitmap);
+  return picture;
+}
+
+const Bitmap& Picture::Pixels() const {
+  if (decoded) return *decoded;
+  // A picture that turns out broken is reported once and stays empty.
+  decoded.emplace();
+  Guarded(name, [this] { decoded = Bitmap::Decode(std::exchange(encoded, {})); });
+  return *decoded;
+}
+
+}  // namespace engine

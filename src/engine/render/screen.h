@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/frame_painter.h"
+
+namespace engine {
+
+// The service behind `Display`: the window, its graphics context and all that lives in that context.
+class Screen {
+ public:
+  Screen();
+  ~Screen();
+
+  // Throws when there is no usable display.
+  void Open(const std::string& title, bool isHidden);
+  // Opens a hidden window if there is none.
+  FramePainter& Painter();
+
+  bool IsOpen() const { return painter != nullptr; }
+  SDL_Window* ShownWindow() const { return isShown ? window : nullptr; }
+
+  glm::ivec2 size;
+  Fineness fineness;
+
+ private:
+  void Close();
+  [[noreturn]] void Fail();
+
+  bool hasVideo = false;
+  bool isShown = false;
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  std::unique_ptr<FramePainter> painter;
+};
+
+}  // namespace engine
