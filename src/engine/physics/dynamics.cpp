@@ -78,6 +78,7 @@ void Dynamics::Step() {
     member.tumbler->BeginStep();
   }
   RefreshJoints();
+  ShareJolts();
   RefreshScenery();
   bullet->world.stepSimulation(Time::kFixedDelta, 0);
   for (const Member& member : members) member.tumbler->EndStep();
@@ -95,6 +96,16 @@ void Dynamics::RefreshJoints() {
     const bool canJoin = wanted && wanted != member.body && wanted->motion == Rigidbody::Motion::Tumbling;
     Tumbler* partner = canJoin ? members[wanted->slot].tumbler.get() : nullptr;
     if (partner != member.tumbler->Partner()) member.tumbler->JoinTo(partner);
+  }
+}
+
+// Each pass carries a blow at least one joint further.
+void Dynamics::ShareJolts() {
+  constexpr int kMostPasses = 6;
+  bool isSpreading = true;
+  for (int pass = 0; pass < kMostPasses && isSpreading; ++pass) {
+    isSpreading = false;
+    for (const Member& member : members) isSpreading |= member.tumbler->ShareJolt();
   }
 }
 

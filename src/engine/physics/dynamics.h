@@ -30,6 +30,7 @@ class Dynamics {
   };
 
   void RefreshJoints();
+  void ShareJolts();
   void RefreshScenery();
 
   std::unique_ptr<BulletWorld> bullet;

@@ -12,6 +12,8 @@ namespace {
 constexpr float kLeastLimbGyration = 0.2f;
 constexpr float kLeastLimbAngularDrag = 2;
 constexpr float kFastestSpin = 20;
+// The greatest difference in velocity that a joint holds well.
+constexpr float kHardestJolt = 8;
 
 std::vector<Shape> SolidShapesOf(const Rigidbody& body) {
   std::vector<Shape> shapes;
@@ -135,6 +137,17 @@ void Tumbler::Show(float fraction) {
   shown = {toMount * (pose.position - mount.position), glm::normalize(toMount * pose.rotation)};
   owner.GetTransform().localPosition = shown.position;
   owner.GetTransform().localRotation = shown.rotation;
+}
+
+bool Tumbler::ShareJolt() {
+  if (!partner) return false;
+  const btVector3 jolt = body.getLinearVelocity() - partner->body.getLinearVelocity();
+  const float speed = jolt.length();
+  if (speed <= kHardestJolt) return false;
+  const btVector3 impulse = jolt * ((1 - kHardestJolt / speed) / (body.getInvMass() + partner->body.getInvMass()));
+  body.applyCentralImpulse(-impulse);
+  partner->body.applyCentralImpulse(impulse);
+  return true;
 }
 
 Rigidbody* Tumbler::WantedPartner() const {

@@ -25,6 +25,9 @@ class Tumbler {
   Tumbler* Partner() const { return partner; }
   // Null lets go.
   void JoinTo(Tumbler* other);
+  // Evens out, keeping their momentum, a difference in speed from its partner that would tear the joint open within
+  // one step. False when there is none.
+  bool ShareJolt();
 
  private:
   btTransform ObjectPose() const;
