@@ -1,0 +1,3 @@
+#include "app/game_types.h"
+
+void AddServiceTypes(engine::ComponentTypes&) {}
