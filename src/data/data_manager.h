@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/game_config.h"
+#include "data/game_data.h"
+#include "data/interact_data.h"
+#include "data/shop_item_data.h"
+#include "data/stage_group_asset.h"
+
+using LoadedDelegate = Delegate<GameData&>;
+
+// Owns the player's record and the catalogs that the game plays with; loads them at the start and saves them.
+class DataManager final : public engine::Component {
+ public:
+  static inline Static<Ref<DataManager>> instance;
+
+  // Null until the first load. The catalogs share their items with those that content gave.
+  static inline Static<Asset<GameData>> gameData;
+  static inline Static<Asset<::StageGroupAsset>> StageGroupAsset;
+  static inline Static<Asset<::SkinsAsset>> SkinsAsset;
+  static inline Static<Asset<::WeaponsAsset>> WeaponsAsset;
+  static inline Static<Asset<::InteractsAsset>> InteractsAsset;
+
+  static inline Static<bool> IsLoaded;
+  // The loaded record has never been played.
+  static inline Static<bool> IsFirstTime;
+  static inline Static<LoadedDelegate> OnLoaded;
+
+  // Throws without an instance.
+  static ::GameConfig& GameConfig() { return instance->configAsset->gameConfig; }
+  // Null until the first load.
+  static ::UserData* UserData() { return gameData && gameData->user ? &*gameData->user : nullptr; }
+
+  // Each is null until the first load, and after a reset.
+  static Asset<StageData> CurrentStage();
+  static void SetCurrentStage(Asset<StageData> stage);
+  static Asset<StageGroup> CurrentStageGroup();
+  static void SetCurrentStageGroup(Asset<StageGroup> group);
+  static Asset<SkinData> CurrentSkin();
+  static void SetCurrentSkin(Asset<SkinData> skin);
+  static Asset<WeaponData> CurrentWeapon();
+  static void SetCurrentWeapon(Asset<WeaponData> weapon);
+  static Asset<InteractData> CurrentInteract();
+  static void SetCurrentInteract(Asset<InteractData> card);
+
+  // A missing or unreadable file gives a new record.
+  static void Load();
+  // Loads if nobody has yet, then announces the skin and the weapon in use.
+  static engine::Routine DoLoad();
+  static void Save(bool saveCloud = true);
+
+  // Deletes the save file and the preferences and empties the catalogs. Nothing is saved until the next load.
+  static void Reset();
+  // Also puts the catalogs that content gave back to a new player's state.
+  void ResetAndUpdateData();
+
+  void Describe(engine::Fields& fields) override;
+  void OnCreate() override { instance = this; }
+  void OnStart() override;
+  void OnApplicationPause(bool isPaused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  void CopyCatalogs() const;
+  static void Restore(GameData& saved, GameData& record);
+
+  static inline Static<bool> isReset;
+
+  Asset<ConfigAsset> configAsset;
+  Asset<::StageGroupAsset> stageGroupAsset;
+  Asset<::SkinsAsset> skinsAsset;
+  Asset<::WeaponsAsset> weaponsAsset;
+  Asset<::InteractsAsset> interactsAsset;
+  bool loadOnStart = true;
+  bool saveOnPause = true;
+  bool saveOnQuit = true;
+};
