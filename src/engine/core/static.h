@@ -20,7 +20,8 @@ void OnResetStatics(std::function<void()> reset);
 template <class T>
 class Static {
  public:
-  explicit Static(T first = T{}) : value(first) {
+  Static() : Static(T{}) {}
+  explicit Static(T first) : value(first) {
     detail::OnResetStatics([this, first] { value = first; });
   }
   Static(const Static&) = delete;
