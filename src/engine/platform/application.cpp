@@ -10,6 +10,8 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/data_folder.h"
@@ -18,6 +20,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -80,7 +83,9 @@ void Application::Frame(double realSeconds) {
 
   MainThread::Drain();
 
-  // input: interface, then gestures
+  Input::BeginFrame();
+  RoutePointers();
+  Gestures::Update();
 
   world.RunSceneOperations();
   world.StartComponents();
@@ -103,7 +108,7 @@ void Application::Frame(double realSeconds) {
 
   ParticleSystem::UpdateAll();
 
-  // layout
+  Canvas::LayOutAll();
 
   Audio::Update(realSeconds);
 

@@ -20,7 +20,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
-// ui
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 
 namespace engine {
 
@@ -35,7 +42,8 @@ void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
 
   types.Add<Camera, Lighting, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, BlobShadow, ParticleSystem>();
 
-  // ui
+  types.Add<Canvas, CanvasGroup, RectTransform, RectMask, RowLayout, GridLayout, ContentSizeFitter>();
+  types.Add<Image, Text, TextMesh, Button, Toggle, Slider, Dropdown, ScrollView, EventTrigger>();
 }
 
 }  // namespace engine

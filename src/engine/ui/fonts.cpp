@@ -19,7 +19,8 @@ constexpr const char* kTypefaces[] = {"Roboto:style=Black:slant=roman", "WenQuan
 // Large, because the library gives measures in whole pixels.
 constexpr int kMeasuringSize = 1024;
 // Letters fall between pixels, where a picture a little finer than the screen stays sharp.
-constexpr float kOversampling = 1.3f;
+// From 1.4 times finer on, the renderer would read its halved copy instead.
+constexpr float kOversampling = 1.2f;
 constexpr float kSizesPerOctave = 3;
 constexpr float kSmallestRaster = 12;
 constexpr float kLargestRaster = 256;
