@@ -25,6 +25,8 @@ constexpr float kSizesPerOctave = 3;
 constexpr float kSmallestRaster = 12;
 constexpr float kLargestRaster = 256;
 constexpr float kWidestOutline = 0.5f;
+// The stand-in typefaces are far lighter than the first, and would drown in their outlines.
+constexpr float kStandInThickening = 0.018f;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
@@ -177,8 +179,10 @@ const Glyph& Fonts::GlyphOf(char32_t letter, float pixels, float outline) {
   const int halfPixels = Saturate(std::round(std::clamp(outline, 0.0f, kWidestOutline) * static_cast<float>(size) * 2));
   const auto [entry, isNew] = glyphs.try_emplace({letter, size, halfPixels});
   if (!isNew) return entry->second;
-  if (Face* face = MetricsOf(letter).face) entry->second = face->Draw(letter, size, static_cast<float>(halfPixels) / 2);
-  return entry->second;
+  Face* face = MetricsOf(letter).face;
+  if (!face) return entry->second;
+  const float thickening = face == faces.front().get() ? 0 : kStandInThickening * static_cast<float>(size);
+  return entry->second = face->Draw(letter, size, static_cast<float>(halfPixels) / 2 + thickening);
 }
 
 const Fonts::Metrics& Fonts::MetricsOf(char32_t letter) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr float kLeastMiddleHeight = 0.75f;
+
 Rect FitAspect(const Rect& rect, Vec2 shape) {
   const Vec2 size = shape * std::min(rect.size.x / shape.x, rect.size.y / shape.y);
   return {rect.Center() - size * 0.5f, size};
@@ -26,9 +28,11 @@ Rect FilledPart(const Image& image, Rect area) {
 // Adds the nine slices of `area`, cut to `shown`. With no border only the middle one has any size.
 void AddSlices(const Image& image, const Rect& area, const Rect& shown, const Border& border, UiMesh& mesh) {
   const Vec2 low(border.left, border.bottom), high(border.right, border.top);
-  const Vec2 room = area.size / glm::max(low + high, Vec2(1e-6f));
-  const float scale = std::min({image.borderScale, room.x, room.y});
   const Vec2 pixels = image.picture ? image.picture->Size() : Vec2(1);
+  // A low rectangle shrinks the borders before it crushes the middle row, whose edges would blur.
+  const Vec2 needed(low.x + high.x, Lerp(low.y + high.y, pixels.y, kLeastMiddleHeight));
+  const Vec2 room = area.size / glm::max(needed, Vec2(1e-6f));
+  const float scale = std::min({image.borderScale, room.x, room.y});
   const Vec2 lines[] = {area.position, area.position + low * scale, area.Max() - high * scale, area.Max()};
   const Vec2 uvLines[] = {Vec2(0), low / pixels, Vec2(1) - high / pixels, Vec2(1)};
 
