@@ -20,9 +20,9 @@ class DataManager final : public engine::Component {
   static inline Static<Asset<::WeaponsAsset>> WeaponsAsset;
   static inline Static<Asset<::InteractsAsset>> InteractsAsset;
 
-  static inline Static<bool> IsLoaded;
+  static inline Static<bool> IsLoaded{false};
   // The loaded record has never been played.
-  static inline Static<bool> IsFirstTime;
+  static inline Static<bool> IsFirstTime{false};
   static inline Static<LoadedDelegate> OnLoaded;
 
   // Throws without an instance.
@@ -63,7 +63,7 @@ class DataManager final : public engine::Component {
   void CopyCatalogs() const;
   static void Restore(GameData& saved, GameData& record);
 
-  static inline Static<bool> isReset;
+  static inline Static<bool> isReset{false};
 
   Asset<ConfigAsset> configAsset;
   Asset<::StageGroupAsset> stageGroupAsset;

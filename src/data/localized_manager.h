@@ -61,7 +61,7 @@ class LocalizedManager final : public engine::Component {
   static void FallBackToEnglish(const std::string& missingName);
   void Choose(const std::string& code) { SetLocalized(code); }
 
-  static inline Static<const LocalizationCode*> current;
+  static inline Static<const LocalizationCode*> current{nullptr};
   static inline Static<std::vector<Ref<UILocalizedText>>> uiTextList;
 
   bool dontDestroyOnLoad = false;
