@@ -9,7 +9,7 @@ namespace engine {
 class BlobShadow final : public Component {
  public:
   // Before the object's scale.
-  float radius = 0.6f;
+  float radius = 0.75f;
   float opacity = 0.4f;
   float groundHeight = 0;
 

@@ -9,9 +9,9 @@ namespace engine {
 struct Daylight {
   // The way the sun's rays travel.
   Vec3 direction{0.45f, -0.8f, 0.4f};
-  // The light on a face turned to the sun, and on one turned away.
-  Color sun{1, 0.98f, 0.92f, 1};
-  Color ambient{0.62f, 0.68f, 0.81f, 1};
+  // What the sun adds to the ambient light on a face turned to it. Together they should come to about white.
+  Color sun{0.4f, 0.34f, 0.2f, 1};
+  Color ambient{0.64f, 0.68f, 0.78f, 1};
   Color background{0.45f, 0.75f, 0.95f, 1};
 };
 

@@ -17,10 +17,17 @@ constexpr float kSmallOnScreen = 0.11f;
 constexpr float kPoseReach = 3;
 constexpr int kIdleFramesKept = 600;
 constexpr int kBoneTextureUnit = 1;
+// A software renderer sets triangles up on the calling thread and fills them on others, but only after a flush.
+// Flushing this often lets the two overlap, which takes a third off a full frame.
+constexpr int kTrianglesPerFlush = 24000;
+
+bool RendersInSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 MeshInstance Painted(const Mat4& toWorld, const Material& material) {
   // Multiplying alone would turn a blue soldier black when dyed red, so a vivid dye also shines through.
-  constexpr float kDyeGlow = 0.7f;
+  constexpr float kDyeGlow = 0.62f;
   const Color dye = material.diffuseColor;
   const float vividness = std::max({dye.r, dye.g, dye.b}) - std::min({dye.r, dye.g, dye.b});
   const bool isOpaque = material.blend == BlendMode::Opaque;
@@ -32,7 +39,8 @@ MeshInstance Painted(const Mat4& toWorld, const Material& material) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(Atlas& atlas, FrameStatistics& statistics) : atlas(atlas), statistics(statistics) {
+MeshPainter::MeshPainter(Atlas& atlas, FrameStatistics& statistics)
+    : atlas(atlas), statistics(statistics), isSoftware(RendersInSoftware()) {
   glActiveTexture(GL_TEXTURE0 + kBoneTextureUnit);
   glBindTexture(GL_TEXTURE_2D, boneTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -44,6 +52,7 @@ void MeshPainter::Gather(const View& view) {
   sightings.clear();
   batches.clear();
   bones.clear();
+  flushedTriangles = statistics.triangles;
   for (SkinnedMeshRenderer* renderer : Roster<SkinnedMeshRenderer>::All()) {
     const Animator* animator = view.SeesLayerOf(*renderer) ? renderer->GetAnimator() : nullptr;
     if (!animator || !animator->model) continue;
@@ -84,13 +93,12 @@ void MeshPainter::Consider(const View& view, Sighting sighting) {
 void MeshPainter::AddInstances(const Sighting& sighting, bool isCrowded) {
   const Material& material = *sighting.material;
   MeshInstance instance = Painted(sighting.toWorld, material);
-  if (sighting.animator) {
-    instance.firstBone = static_cast<float>(bones.size());
-    for (const Mat4& skin : sighting.animator->SkinMatrices()) bones.emplace_back(sighting.toWorld * skin);
-  }
+  instance.firstBone = static_cast<float>(bones.size());
+  const std::span<const Mat4> pose = sighting.animator ? sighting.animator->SkinMatrices() : std::span<const Mat4>();
+  for (const Mat4& skin : pose) bones.emplace_back(sighting.toWorld * skin);
   const GLuint texture = material.texture ? atlas.Repeating(*material.texture) : 0;
   for (const GpuMesh& mesh : sighting.model->Select(sighting.mesh, isCrowded && sighting.isSmall)) {
-    const MeshShader shader{sighting.animator ? mesh.bonesPerVertex : 0, !material.unlit, texture != 0};
+    const MeshShader shader{pose.empty() ? 0 : mesh.bonesPerVertex, !material.unlit, texture != 0};
     const Look look{&mesh, shader, texture, material.textureOffset, material.blend != BlendMode::Opaque};
     auto batch = std::ranges::find(batches, look, &Batch::look);
     if (batch == batches.end()) batch = batches.insert(batch, {look, {}});
@@ -129,11 +137,24 @@ void MeshPainter::Draw(const View& view, const Daylight& light, bool translucent
       glBindTexture(GL_TEXTURE_2D, look.texture);
       program.Set("textureOffset", look.textureOffset);
     }
-    look.mesh->Draw(instances);
-    const int count = static_cast<int>(instances.size());
+    Submit(*look.mesh, instances);
+  }
+}
+
+void MeshPainter::Submit(const GpuMesh& mesh, std::span<const MeshInstance> instances) {
+  const int triangles = std::max(static_cast<int>(mesh.source.indices.size() / 3), 1);
+  const std::size_t mostAtOnce = isSoftware ? kTrianglesPerFlush / triangles + 1 : instances.size();
+  while (!instances.empty()) {
+    const int count = static_cast<int>(std::min(mostAtOnce, instances.size()));
+    mesh.Draw(instances.first(count));
+    instances = instances.subspan(count);
     ++statistics.drawCalls;
     statistics.instances += count;
-    statistics.triangles += count * static_cast<int>(look.mesh->source.indices.size() / 3);
+    statistics.triangles += count * triangles;
+    if (isSoftware && statistics.triangles - flushedTriangles >= kTrianglesPerFlush) {
+      glFlush();
+      flushedTriangles = statistics.triangles;
+    }
   }
 }
 

@@ -61,9 +61,12 @@ class MeshPainter {
   void AddInstances(const Sighting& sighting, bool isCrowded);
   void UploadBones();
   void Draw(const View& view, const Daylight& light, bool translucent);
+  void Submit(const GpuMesh& mesh, std::span<const MeshInstance> instances);
 
   Atlas& atlas;
   FrameStatistics& statistics;
+  const bool isSoftware;
+  int flushedTriangles = 0;
   std::unordered_map<const Model*, GpuModel> models;
   std::map<MeshShader, gl::Program> programs;
   gl::Texture boneTexture;

@@ -36,11 +36,11 @@ mat3x4 Bone(float joint) {
 // Shade, half light and full light with soft steps between, and a pale rim along the upper outline.
 vec3 Toon(vec3 paint, vec3 n) {
   float facing = dot(n, toSun);
-  float light = 0.62 * smoothstep(-0.25, 0.1, facing) + 0.38 * smoothstep(0.3, 0.6, facing);
-  vec3 lit = paint * mix(ambient * (1.0 + 0.12 * n.y), sun, light);
+  float light = 0.5 * smoothstep(-0.25, 0.1, facing) + 0.5 * smoothstep(0.42, 0.72, facing);
+  vec3 lit = paint * (ambient * (1.0 + 0.1 * min(n.y, 0.0)) + sun * light);
   float rim = smoothstep(0.5, 0.95, 1.0 - dot(n, toEye)) * smoothstep(-0.3, 0.4, n.y);
   float gleam = smoothstep(0.9, 0.99, facing);
-  return lit + (sun - lit) * (0.2 * rim + 0.1 * gleam);
+  return lit + (ambient + sun - lit) * (0.2 * rim + 0.16 * gleam);
 }
 
 void main() {
