@@ -1,1 +1,125 @@
+#include "app/command_line.h"
 
+#include <charconv>
+#include <iostream>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "app/check_content.h"
+#include "app/game_types.h"
+#include "engine/content/assets.h"
+#include "engine/content/settings.h"
+#include "engine/core/text.h"
+#include "engine/platform/quit_signals.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kShortestSide = 16;
+constexpr int kLongestSide = 8192;
+
+struct Request {
+  Options options;
+  bool wantsContentCheck = false;
+  bool wantsVersion = false;
+};
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
+
+void ReadSize(const std::string& text, Options& options) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  const auto side = [&](std::size_t index) {
+    const int pixels = sides.size() == 2 ? ParseWhole<int>(sides[index]).value_or(0) : 0;
+    if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
+    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
+  };
+  options.width = side(0);
+  options.height = side(1);
+}
+
+void ReadSeed(const std::string& text, Options& options) {
+  options.seed = ParseWhole<std::uint64_t>(text);
+  if (!options.seed) throw CLI::ValidationError("--seed", "expected a whole number, 0 or more");
+}
+
+void DeclareOptions(CLI::App& parser, Request& request) {
+  Options& options = request.options;
+  const auto add = [&](const char* name, const char* value, const char* help,
+                       void (*read)(const std::string&, Options&)) {
+    parser
+        .add_option_function<std::string>(
+            name, [read, &options](const auto& text) { read(text, options); }, help)
+        ->type_name(value);
+  };
+  add("--data-dir", "FOLDER", "Where the saved game and the preferences are kept",
+      [](const std::string& text, Options& into) { into.dataDir = text; });
+  add("--content-dir", "FOLDER", "Where the scenes, models, pictures and sounds are",
+      [](const std::string& text, Options& into) { into.contentDir = text; });
+  add("--size", "WxH", "The screen's size in pixels (540x960)", ReadSize);
+  add("--seed", "NUMBER", "Makes chance repeat itself", ReadSeed);
+  parser.add_flag("--offline", options.offline, "Play as if there were no network");
+  parser.add_option("--remote-config", options.remoteConfigUrl, "Where to fetch tuning values")->type_name("URL");
+  parser.add_flag("--check-content", request.wantsContentCheck, "Report what is broken in the content, and exit");
+  parser.add_flag("--version", request.wantsVersion, "Print the version, and exit");
+}
+
+int PrintVersion(const Options& options) {
+  Content::SetFolder(options.contentDir);
+  const Settings settings;
+  std::cout << settings.productName << ' ' << settings.version << '\n';
+  return EXIT_SUCCESS;
+}
+
+int ReportContentProblems(Options options) {
+  options.headless = true;
+  // Checking saves nothing, so it needs no data folder of its own.
+  if (options.dataDir.empty()) options.dataDir = std::filesystem::temp_directory_path();
+  const Application application(options, GameTypes());
+  const std::vector<std::string> problems = CheckContent();
+  for (const std::string& problem : problems) std::cerr << problem << '\n';
+  if (!problems.empty()) return EXIT_FAILURE;
+  std::cout << "The content is in order.\n";
+  return EXIT_SUCCESS;
+}
+
+int Play(const Program& program, Options options) {
+  CatchQuitSignals();
+  options.headless = program.isHeadless;
+  if (program.isHeadless) options.simulatedDate = DateTime::Now();
+  Application application(options, GameTypes());
+  application.LoadFirstScene();
+  program.play(application);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int RunProgram(const Program& program, int argc, const char* const* argv) {
+  Request request;
+  request.options.contentDir = CONTENT_DIR;
+  CLI::App parser(program.description, program.name);
+  DeclareOptions(parser, request);
+  try {
+    parser.parse(argc, argv);
+    if (request.wantsVersion) return PrintVersion(request.options);
+    if (request.wantsContentCheck) return ReportContentProblems(request.options);
+    return Play(program, request.options);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << parser.help();
+    return EXIT_SUCCESS;
+  } catch (const CLI::ParseError& error) {
+    std::cerr << program.name << ": " << error.what() << " (see --help)\n";
+    return kUsageError;
+  } catch (const std::exception& error) {
+    std::cerr << program.name << ": " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -8,6 +8,7 @@
 using namespace engine;
 
 EngineTest::EngineTest() {
+  setenv("LANGUAGE", "en", /*replace=*/1);
   std::string folder = std::filesystem::temp_directory_path() / "torvane-test-XXXXXX";
   options.dataDir = scratchFolder = mkdtemp(folder.data());
   options.contentDir = SourceFolder() / "content";

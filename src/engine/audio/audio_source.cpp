@@ -26,6 +26,7 @@ void AudioSource::Describe(Fields& fields) {
   fields("loop", loop);
   fields("volume", volume);
   fields("pitch", pitch);
+  fields.Action("Play", &AudioSource::Play);
 }
 
 void AudioSource::Play(float from) {

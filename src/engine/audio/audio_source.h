@@ -13,8 +13,9 @@ class AudioSource final : public Component {
   void Describe(Fields& fields) override;
   void OnDisable() override { Stop(); }
 
-  // Starts `clip` anew, `from` seconds in. Does nothing without a clip or while disabled.
-  void Play(float from = 0);
+  // Starts `clip` anew, at its beginning or `from` seconds in. Does nothing without a clip or while disabled.
+  void Play() { Play(0); }
+  void Play(float from);
   // Plays `sound` once at this source's volume and pitch, and leaves `clip` alone.
   void PlayOneShot(Asset<AudioClip> sound);
   // These three act on the one-shots too.

@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window.h"
 #include "engine/render/display.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
@@ -43,6 +44,7 @@ Application::Application(Options startOptions, ComponentTypes types) : options(s
     Service<ComponentTypes>() = std::move(types);
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (options.simulatedDate) WallClock::Simulate(*options.simulatedDate);
+    if (!options.headless) OpenProductWindow();
   } catch (...) {
     Shutdown();
     throw;
@@ -129,6 +131,7 @@ void Application::RunPhysicsSteps() {
 
 void Application::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
+  Input::CancelPointers();
   World::Get().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
   Audio::SetPaused(paused);
   Preferences::Save();

@@ -44,11 +44,11 @@ void Screen::Open(const std::string& title, bool isHidden) {
   if (isHidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (isHidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (!hasVideo) Fail();
-  if (!isHidden && FellBackToNoDisplay()) {
+  if (!isHidden && (!hasVideo || FellBackToNoDisplay())) {
     SDL_SetError("no display is available");
     Fail();
   }
+  if (!hasVideo) Fail();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
