@@ -24,7 +24,7 @@ class BaseAsset {
   Asset<T> Current();
   void SetCurrent(Asset<T> item);
   // Announces an item without selecting it.
-  void SetChanged(const Asset<T>& data) const;
+  void SetChanged(Asset<T> data) const;
 
   Asset<T> GetById(const std::string& id) const;
   List UnlockedList() const;

@@ -61,11 +61,11 @@ class DataManager final : public engine::Component {
 
  private:
   void CopyCatalogs() const;
-  static void Restore(GameData& saved, GameData& record);
+  static void Restore(const GameData& saved, ::UserData& user);
 
   static inline Static<bool> isReset{false};
 
-  Asset<ConfigAsset> configAsset;
+  Asset<ConfigAsset> configAsset = std::make_shared<ConfigAsset>();
   Asset<::StageGroupAsset> stageGroupAsset;
   Asset<::SkinsAsset> skinsAsset;
   Asset<::WeaponsAsset> weaponsAsset;

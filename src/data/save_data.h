@@ -5,8 +5,6 @@
 
 #include "engine/prelude.h"
 
-class SavedMembers;
-
 // How a catalog item is obtained or used.
 NAMED_ENUM(UnlockType, None, Cash, Gem, Ads, Star, Level, All = 9999);
 
@@ -35,7 +33,17 @@ struct SaveData {
   void Merge(const SaveData& saved);
 
   void Describe(engine::Fields& fields);
-  void ListSaved(SavedMembers& members);
+  // In the save file's order.
+  template <class Members>
+  void ListSaved(Members& members) {
+    members("name", name);
+    members("index", index);
+    members("id", id);
+    members("isUnlocked", isUnlocked);
+    members("isSelected", isSelected);
+    members("count", count);
+    members("unlockPay", unlockPay);
+  }
 
   bool operator==(const SaveData&) const = default;
 };
