@@ -17,11 +17,16 @@ constexpr float kCountTimeWithoutCoins = 0.5f;
 // An upgrade's level, weighted by how dear that upgrade is.
 double PriceTerm(const UserData& user, EventID upgrade) {
   switch (upgrade) {
-    case EventID::OnUIUpgradeSquad: return user.UpgradeSquad();
-    case EventID::OnUIUpgradeDamage: return user.UpgradeDamage() * 2.0;
-    case EventID::OnUIUpgradeIncome: return user.UpgradeIncome() * 5.0;
-    case EventID::OnUIUpgradeHealth: return user.UpgradeHealth() * 3.0;
-    default: throw std::invalid_argument(fmt::format("UIUpgradeBtn with eventID '{}' is not valid!", NameOf(upgrade)));
+    case EventID::OnUIUpgradeSquad:
+      return user.UpgradeSquad();
+    case EventID::OnUIUpgradeDamage:
+      return user.UpgradeDamage() * 2.0;
+    case EventID::OnUIUpgradeIncome:
+      return user.UpgradeIncome() * 5.0;
+    case EventID::OnUIUpgradeHealth:
+      return user.UpgradeHealth() * 3.0;
+    default:
+      throw std::invalid_argument(fmt::format("UIUpgradeBtn with eventID '{}' is not valid!", NameOf(upgrade)));
   }
 }
 

@@ -40,7 +40,9 @@ void DataManager::SetCurrentStage(Asset<StageData> stage) {
   if (StageGroupAsset) StageGroupAsset->SetCurrentStage(std::move(stage));
 }
 
-Asset<StageGroup> DataManager::CurrentStageGroup() { return StageGroupAsset ? StageGroupAsset->CurrentStageGroup() : nullptr; }
+Asset<StageGroup> DataManager::CurrentStageGroup() {
+  return StageGroupAsset ? StageGroupAsset->CurrentStageGroup() : nullptr;
+}
 void DataManager::SetCurrentStageGroup(Asset<StageGroup> group) {
   if (StageGroupAsset) StageGroupAsset->SetCurrentStageGroup(std::move(group));
 }

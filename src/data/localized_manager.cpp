@@ -33,18 +33,30 @@ struct LocalizationData {
 const char* CodeOf(DeviceLanguage language) {
   switch (language) {
     case DeviceLanguage::Chinese:
-    case DeviceLanguage::ChineseSimplified: return "zh-Hans";
-    case DeviceLanguage::ChineseTraditional: return "zh-Hant";
-    case DeviceLanguage::French: return "fr-FR";
-    case DeviceLanguage::German: return "de-DE";
-    case DeviceLanguage::Indonesian: return "id-ID";
-    case DeviceLanguage::Japanese: return "ja-JP";
-    case DeviceLanguage::Korean: return "ko-KR";
-    case DeviceLanguage::Portuguese: return "pt-BR";
-    case DeviceLanguage::Russian: return "ru-RU";
-    case DeviceLanguage::Spanish: return "es-ES";
-    case DeviceLanguage::Vietnamese: return "vi-VN";
-    default: return kEnglish;
+    case DeviceLanguage::ChineseSimplified:
+      return "zh-Hans";
+    case DeviceLanguage::ChineseTraditional:
+      return "zh-Hant";
+    case DeviceLanguage::French:
+      return "fr-FR";
+    case DeviceLanguage::German:
+      return "de-DE";
+    case DeviceLanguage::Indonesian:
+      return "id-ID";
+    case DeviceLanguage::Japanese:
+      return "ja-JP";
+    case DeviceLanguage::Korean:
+      return "ko-KR";
+    case DeviceLanguage::Portuguese:
+      return "pt-BR";
+    case DeviceLanguage::Russian:
+      return "ru-RU";
+    case DeviceLanguage::Spanish:
+      return "es-ES";
+    case DeviceLanguage::Vietnamese:
+      return "vi-VN";
+    default:
+      return kEnglish;
   }
 }
 
@@ -73,9 +85,9 @@ std::map<std::string, std::string> ReadTable(const TextAsset& file) {
 }  // namespace
 
 const std::vector<LocalizationCode> LocalizedManager::languages{
-    {kEnglish, "English"},   {"de-DE", "Deutsch"}, {"es-ES", "Español"}, {"fr-FR", "Français"},
-    {"id-ID", "Indonesian"}, {"ja-JP", "日本"},    {"ko-KR", "한국어"},  {"pt-BR", "Português"},
-    {"ru-RU", "Русский"},    {"vi-VN", "Tiếng Việt"}, {"zh-Hans", "中国"}, {"zh-Hant", "中國"}};
+    {kEnglish, "English"},   {"de-DE", "Deutsch"},    {"es-ES", "Español"}, {"fr-FR", "Français"},
+    {"id-ID", "Indonesian"}, {"ja-JP", "日本"},       {"ko-KR", "한국어"},  {"pt-BR", "Português"},
+    {"ru-RU", "Русский"},    {"vi-VN", "Tiếng Việt"}, {"zh-Hans", "中国"},  {"zh-Hant", "中國"}};
 
 std::string LocalizedManager::Key(const std::string& key, Ref<SceneObject> go) {
   if (!instance || localizedData.empty()) return "...";

@@ -40,6 +40,7 @@ void StageGroupAsset::UpdateIndex() {
 void StageGroupAsset::UpdateNameByIndex() {
   for (const Asset<StageGroup>& group : list) {
     group->name = fmt::format("STAGE {}", group->index + 1);
-    for (const Asset<StageData>& stage : group->stages) stage->name = fmt::format("{}-{}", group->name, stage->index + 1);
+    for (const Asset<StageData>& stage : group->stages)
+      stage->name = fmt::format("{}-{}", group->name, stage->index + 1);
   }
 }

@@ -16,9 +16,12 @@ void UILocalizedText::SetKey(const std::string& newKey) {
 void UILocalizedText::SetText(const std::string& text) {
   if (!uiText) return;
   switch (textStyle) {
-    case ::TextStyle::Normal: return uiText->SetText(text);
-    case ::TextStyle::ToLower: return uiText->SetText(ToLower(text));
-    case ::TextStyle::ToUpper: return uiText->SetText(ToUpper(text));
+    case ::TextStyle::Normal:
+      return uiText->SetText(text);
+    case ::TextStyle::ToLower:
+      return uiText->SetText(ToLower(text));
+    case ::TextStyle::ToUpper:
+      return uiText->SetText(ToUpper(text));
   }
 }
 

@@ -28,7 +28,9 @@ void UserAnalysic::SetSession(int value) { MirrorPositive("Session", session, va
 void UserAnalysic::SetTotalWin(int value) { MirrorPositive("TotalWin", totalWin, value); }
 void UserAnalysic::SetTotalPlay(std::int64_t value) { MirrorPositive("TotalPlay", totalPlay, value); }
 void UserAnalysic::SetTotalTimePlay(std::int64_t value) { MirrorPositive("TotalTimePlay", totalTimePlay, value); }
-void UserAnalysic::SetTotalAdInterstitial(std::int64_t value) { MirrorPositive("TotalAdInterstitial", totalAdInterstitial, value); }
+void UserAnalysic::SetTotalAdInterstitial(std::int64_t value) {
+  MirrorPositive("TotalAdInterstitial", totalAdInterstitial, value);
+}
 void UserAnalysic::SetTotalAdRewarded(std::int64_t value) { MirrorPositive("TotalAdRewarded", totalAdRewarded, value); }
 void UserAnalysic::SetTotalAdBanner(std::int64_t value) { MirrorPositive("TotalAdBanner", totalAdBanner, value); }
 

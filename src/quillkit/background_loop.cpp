@@ -22,7 +22,8 @@ void BackgroundLoop::OnCreate() {
 }
 
 void BackgroundLoop::OnUpdate() {
-  if (scrollXSpeed > 0 || scrollYSpeed > 0) SetOffset(Vec2(scrollXSpeed, scrollYSpeed) * static_cast<float>(Time::Now()));
+  if (scrollXSpeed > 0 || scrollYSpeed > 0)
+    SetOffset(Vec2(scrollXSpeed, scrollYSpeed) * static_cast<float>(Time::Now()));
 }
 
 void BackgroundLoop::OnDisable() {

@@ -24,14 +24,17 @@ Color SetAlpha(Color color, int alpha) { return SetAlpha(color, static_cast<floa
 Color SetAlpha(Color color, float alpha) { return color.WithAlpha(alpha < 0 ? 1 : alpha); }
 
 Color DOColor(Renderer& renderer, const Gradient& gradient, float duration, float from, float to) {
-  const auto paint = [&renderer, gradient](float at) { return SetColor(renderer.OwnMaterial(), gradient.Evaluate(at)); };
+  const auto paint = [&renderer, gradient](float at) {
+    return SetColor(renderer.OwnMaterial(), gradient.Evaluate(at));
+  };
   Tween::Value(from, to, duration, paint).SetTarget(renderer);
   return paint(from);
 }
 
 std::string ConverterColor(Color color, int alpha) {
   const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), std::clamp(alpha, 0, 255));
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
+                     std::clamp(alpha, 0, 255));
 }
 
 std::string ConvertStringColor(const std::string& str, Color color) {

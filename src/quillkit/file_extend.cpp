@@ -128,7 +128,9 @@ Routine FileExtend::DOLoadTexture(Result<Picture> result, std::string url) {
 
 // A picture serves as both texture and sprite.
 Routine FileExtend::DOLoadSprite(std::string url, std::function<void(Asset<Picture>)> result) {
-  const auto handOver = [result = std::move(result)](Asset<Picture> picture, FileStatus) { CallIfSet(result, picture); };
+  const auto handOver = [result = std::move(result)](Asset<Picture> picture, FileStatus) {
+    CallIfSet(result, picture);
+  };
   return DOLoadTexture(handOver, std::move(url));
 }
 
@@ -136,9 +138,12 @@ bool FileExtend::IsConnected() { return Device::IsOnline(); }
 
 std::string FileExtend::NetworkType() {
   switch (Device::NetworkReachability()) {
-    case Reachability::CarrierDataNetwork: return "Mobile";
-    case Reachability::LocalAreaNetwork: return "Wifi";
-    default: return "Unknow";
+    case Reachability::CarrierDataNetwork:
+      return "Mobile";
+    case Reachability::LocalAreaNetwork:
+      return "Wifi";
+    default:
+      return "Unknow";
   }
 }
 
