@@ -22,6 +22,7 @@ struct InputState {
   // The pointers that are down once everything pending has happened.
   std::map<int, Vec2> held;
   Vec2 lastPosition{0, 0};
+  bool withholdsKeys = false;
 };
 
 InputState& State() { return Service<InputState>(); }
@@ -54,7 +55,11 @@ void Input::CancelPointers() {
   for (const auto& [pointer, position] : held) Continue(Phase::Cancel, pointer, position);
 }
 
-void Input::PressKey(Key key) { State().pending.keys.push_back(key); }
+void Input::PressKey(Key key) {
+  if (!State().withholdsKeys) State().pending.keys.push_back(key);
+}
+
+void Input::WithholdKeys(bool withhold) { State().withholdsKeys = withhold; }
 
 void Input::BeginFrame() {
   InputState& state = State();

@@ -29,6 +29,8 @@ class Input {
   // Ends every touch, as when the window loses the focus.
   static void CancelPointers();
   static void PressKey(Key key);
+  // While something covers the whole game, key presses do not reach it.
+  static void WithholdKeys(bool withhold);
 
   // Takes over what was put in since the last frame.
   static void BeginFrame();

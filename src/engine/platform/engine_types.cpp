@@ -29,6 +29,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 
+#include "engine/online/house_advert_board.h"
+
 namespace engine {
 
 void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
@@ -44,6 +46,8 @@ void AddEngineTypes([[maybe_unused]] ComponentTypes& types) {
 
   types.Add<Canvas, CanvasGroup, RectTransform, RectMask, RowLayout, GridLayout, ContentSizeFitter>();
   types.Add<Image, Text, TextMesh, Button, Toggle, Slider, Dropdown, ScrollView, EventTrigger>();
+
+  types.Add<HouseAdvertBoard>();
 }
 
 }  // namespace engine

@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/service.h"
+#include "engine/core/text.h"
+#include "engine/online/analytics_clients.h"
+#include "engine/platform/application.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::streamoff kRotationSize = 4 << 20;
+
+Json ToJson(const OnlineValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+  // By way of its text, or 0.1 would be written as 0.10000000149.
+  const std::optional<double> real = ParseNumber(TextOf(value));
+  return real ? Json(*real) : Json();
+}
+
+// The file that all embedded clients share, one JSON line for each entry. A full one replaces "analytics.1.jsonl".
+class Journal {
+ public:
+  void Append(const char* service, const std::string& name, const OnlineValues& values) {
+    Json line{{"service", service}, {"name", name}, {"values", Json::object()}};
+    for (const auto& [key, value] : values) line["values"][key] = ToJson(value);
+
+    if (!file.is_open()) Open();
+    if (file.tellp() >= kRotationSize) Rotate();
+    file << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    if (file) return;
+    file.close();
+    if (!std::exchange(hasWarned, true)) Log::Warning("[Analytics] Cannot write {}", path.string());
+  }
+
+ private:
+  void Open() { file.open(path, std::ios::app | std::ios::ate | std::ios::binary); }
+
+  void Rotate() {
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
+    if (error) std::filesystem::remove(path, error);
+    Open();
+  }
+
+  const std::filesystem::path path = Application::Current().DataFolder() / "analytics.jsonl";
+  std::ofstream file;
+  bool hasWarned = false;
+};
+
+class JournalSink final : public EventSink {
+  void Send(const std::string& name, const OnlineValues& values) override {
+    Service<Journal>().Append("engine", name, values);
+  }
+};
+
+class JournalAnalytics final : public AnalyticsClient {
+  void SetCollectionEnabled(bool isEnabled) override { isCollecting = isEnabled; }
+
+  void LogEvent(const std::string& name, const OnlineValues& parameters) override {
+    if (isCollecting) Service<Journal>().Append("analytics", name, parameters);
+  }
+
+  void SetUserProperty(const std::string& name, const std::string& value) override {
+    if (isCollecting) Service<Journal>().Append("user_property", name, {{"value", value}});
+  }
+
+  bool isCollecting = true;
+};
+
+class JournalAttribution final : public AttributionClient {
+  void SendEvent(const std::string& name, const OnlineValues& values) override {
+    OnlineValues texts;
+    for (const auto& [key, value] : values) texts.emplace_back(key, TextOf(value));
+    Service<Journal>().Append("attribution", name, texts);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<EventSink> EventSink::Embedded() { return std::make_unique<JournalSink>(); }
+std::unique_ptr<AnalyticsClient> AnalyticsClient::Embedded() { return std::make_unique<JournalAnalytics>(); }
+std::unique_ptr<AttributionClient> AttributionClient::Embedded() { return std::make_unique<JournalAttribution>(); }
+
+}  // namespace engine
