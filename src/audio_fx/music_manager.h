@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/prelude.h"
-#include "quillkit/game_state.h"
 
 namespace engine {
 class AudioClip;
@@ -64,7 +63,7 @@ class MusicManager final : public engine::Component {
  private:
   static void Begin(Report actionOnDone, Clip clip, bool autoPlay);
   static engine::Routine WaitAudioPlay(Report actionOnDone, float time);
-  void OnGameStateChanged(GameState current);
+  void PlayNextTrack();
   void OnSwitched(bool isOn);
 
   static inline Static<Clip> audioClip;
@@ -72,7 +71,7 @@ class MusicManager final : public engine::Component {
   Ref<engine::AudioSource> audioSourceReal;
   Clip defaultClip;
   std::vector<Clip> backgroundClips;
-  int backgroundIndex = 0;
+  std::size_t backgroundIndex = 0;
   Ref<UIToggle> musicToggle;
   float maxVolume = 0.75f;
   engine::RoutineHandle startCheck;

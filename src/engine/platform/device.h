@@ -32,6 +32,8 @@ struct DeviceInfo {
   Platform platform = Platform::Desktop;
   std::string model;
   int systemMemoryMb;
+  // An estimate, since the driver does not tell: the share of the system's memory that built-in graphics may take.
+  int graphicsMemoryMb = systemMemoryMb / 4;
   DeviceLanguage language;
   // Stable on one machine, and of no use for recognising that machine anywhere but in this product.
   std::string uniqueId;

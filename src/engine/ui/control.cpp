@@ -41,6 +41,11 @@ void Pressable::OnPointerUp(const PointerData&) {
   changedAt = Time::RealNow();
 }
 
+void Pressable::OnPointerClick(const PointerData&) {
+  OnTapped();
+  Click();
+}
+
 float Pressable::PressScale() const {
   if (!bounce) return 1;
   const auto elapsed = static_cast<float>(Time::RealNow() - changedAt);

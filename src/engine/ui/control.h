@@ -46,14 +46,19 @@ class Control : public Component {
 class Pressable : public Control {
  public:
   bool bounce = true;
+  // Raised before a click takes effect. It is for feedback, which stays when the control is given other listeners.
+  Delegate<> OnTapped;
 
   void OnPointerDown(const PointerData&) override;
   void OnPointerUp(const PointerData&) override;
+  void OnPointerClick(const PointerData&) final;
   float PressScale() const override;
   void Describe(Fields& fields) override;
   void OnDisable() override { isHeld = false; }
 
  private:
+  virtual void Click() = 0;
+
   bool isHeld = false;
   // When the finger last came or went, in real time.
   double changedAt = -1e9;
@@ -63,8 +68,10 @@ class Button final : public Pressable {
  public:
   Event<> onClick;
 
-  void OnPointerClick(const PointerData&) override { onClick(); }
   void Describe(Fields& fields) override;
+
+ private:
+  void Click() override { onClick(); }
 };
 
 class Toggle final : public Pressable {
@@ -78,11 +85,11 @@ class Toggle final : public Pressable {
   // Tells the listeners when the state changes.
   void SetIsOn(bool on);
 
-  void OnPointerClick(const PointerData&) override { SetIsOn(!isOn); }
   void Describe(Fields& fields) override;
   void OnEnable() override { ShowState(); }
 
  private:
+  void Click() override { SetIsOn(!isOn); }
   void ShowState();
 
   bool isOn = false;

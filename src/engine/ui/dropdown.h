@@ -21,12 +21,12 @@ class Dropdown final : public Pressable {
   // Clamps the index, and tells the listeners when it changes.
   void SetValue(int index);
 
-  void OnPointerClick(const PointerData&) override { Open(); }
   void Describe(Fields& fields) override;
   void OnEnable() override { ShowValue(); }
   void OnDisable() override;
 
  private:
+  void Click() override { Open(); }
   void Open();
   void AddRow(Transform& parent, int index);
   void Close();

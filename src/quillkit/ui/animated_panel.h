@@ -102,6 +102,7 @@ class AnimatedPanel : public engine::Component, public Flourishes {
 
   void PlayIn(bool playback, Action onStart, Action onShown);
   void PlayOut(Action onHidden);
+  void Animate(Type type, bool playBack, Action onStart, Action onShown, Action onHidden);
   void SlideIn(Vec2 from, const Motion& motion);
   void SlideOut(Vec2 to, const Motion& motion);
   void FadeIn(const Motion& motion);

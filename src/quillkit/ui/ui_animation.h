@@ -9,7 +9,7 @@ class Image;
 namespace Pelvar::UI {
 
 // The animated panel for a host without a screen registry. The host assigns the hooks once, before any panel plays.
-// An unassigned tween or routine hook is reported as an error; the others are optional.
+// Needing a tween or routine hook that is not assigned throws; the other hooks are optional.
 class UIAnimation : public AnimatedPanel {
  public:
   template <class Signature>

@@ -50,10 +50,11 @@ class UIToast final : public engine::Component {
   void OnStart() override;
 
  private:
-  void Present(const std::string& text, Icon icon);
+  void Present(const std::string& text);
   void AnnounceKind();
   void SlideIn(const std::string& text);
   void CrossFade(const std::string& text);
+  void FinishFades();
   engine::Routine AutoHide();
 
   static inline Static<UIAnimStatus> status;
@@ -71,6 +72,8 @@ class UIToast final : public engine::Component {
   Icon iconLoading, iconNotification, iconError, iconUnlock, iconTip;
   std::string soundNotification, soundError, soundUnlock;
 
+  // What the bar says, or will once its fade has ended.
+  std::string newestText;
   engine::Tween slideOut;
   std::size_t nextSample = 0;
 };

@@ -40,11 +40,13 @@ class UITimeCountDown final : public engine::Component {
   void OnDisable() override { StopAllRoutines(); }
 
  private:
+  static constexpr const char* kDefaultOnTimeText = "NOW Action!";
+
   void OnClick();
   engine::Routine CountDown();
 
   Ref<engine::Text> countDownStatus;
-  std::string countDownStatusOnTime = "NOW Action!";
+  std::string countDownStatusOnTime = kDefaultOnTimeText;
   bool hideStatusIfNotTime = true;
   Ref<engine::Button> button;
   engine::DateTime pointTime;
