@@ -4,4 +4,6 @@
 #include "data/localized_manager.h"
 #include "data/ui_localized_text.h"
 
-void AddDataTypes(engine::ComponentTypes& types) { types.Add<DataManager, LocalizedManager, UILocalizedText>(); }
+void AddDataTypes(engine::ComponentTypes& types) {
+  types.Add<CoinManager, DataManager, LocalizedManager, UILocalizedText>();
+}
