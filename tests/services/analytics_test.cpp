@@ -1,0 +1,94 @@
+#include "battle/event_id.h"
+#include "battle/messages.h"
+#include "data/data_manager.h"
+#include "engine/platform/preferences.h"
+#include "match/debug_mode.h"
+#include "quillkit/event_dispatcher.h"
+#include "services/analytics_manager.h"
+#include "services/attribution_helper.h"
+#include "services/services_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Analytics : public ServicesTest {
+ protected:
+  void SetUp() override {
+    Start();
+    LoadServices();
+    StartCloud();
+    NewEvents();
+    NewEvents("analytics");
+  }
+};
+
+TEST_F(Analytics, NamesAreCutAndSnakeCased) {
+  const std::string a30(30, 'a');
+  const struct {
+    std::string given, engine, cloud = engine;
+  } cases[] = {
+      {"WaveStart", "wave_start"},
+      {"stage_WaveInit", "stage_waveinit"},
+      {a30 + "BcDropped", a30 + "_bc", a30 + "_b"},
+      {a30 + "bÈé", a30 + "bè"},
+  };
+  for (const auto& [given, engine, cloud] : cases) {
+    AnalyticsManager::LogEvent(given);
+    EXPECT_THAT(NewEvents(), ElementsAre(engine));
+    EXPECT_THAT(NewEvents("analytics"), ElementsAre(cloud));
+  }
+  AnalyticsManager::LogEvent("");
+  EXPECT_THAT(NewEvents(), IsEmpty());
+}
+
+TEST_F(Analytics, TheCloudGetsConvertedValuesAndNothingInDebugMode) {
+  const OnlineValues values{{"itemId", "AllyJoin"}, {"Kept", "Ally_Join"}, {"n", 3}, {"share", 0.1f}, {"flag", true}};
+  AnalyticsManager::LogEvent("pick", values);
+  DebugMode::SetIsDebugMode(true);
+  AnalyticsManager::LogEvent("pick", values);
+  EXPECT_EQ(NewEvents().size(), 2u);
+  EXPECT_THAT(NewEvents("analytics"),
+              ElementsAre(R"(pick{"itemid":"ally_join","kept":"Ally_Join","n":3,"share":0.1,"flag":""})"));
+}
+
+TEST_F(Analytics, WinsAndLossesAreReportedWhenTheyHappen) {
+  DataManager::CurrentStage()->id = "s1";
+  DataManager::CurrentSkin()->id = "scout";
+  DataManager::CurrentWeapon()->id = "rifle";
+  GameStateManager::Play();
+  EXPECT_THAT(NewEvents(), ElementsAre("using_skin_scout", "using_weapon_rifle", "start_s1",
+                                       R"(play_level{"lèvel":"s1"})", "stage_play"));
+  GameStateManager::Complete();
+  EXPECT_THAT(NewEvents(), ElementsAre("win_s1", R"(win_level{"lèvel":"s1"})", "stage_complete"));
+  GameStateManager::GameOver();
+  EXPECT_THAT(NewEvents(), ElementsAre("lose_s1", R"(lose_level{"lèvel":"s1"})", "stage_gameover"));
+
+  PostEvent(EventID::OnWaveStart, WaveInfo{.index = 2});
+  GameStateManager::InitWave();
+  PostEvent(EventID::OnUISkinBuy, *DataManager::CurrentSkin());
+  EXPECT_THAT(NewEvents(), ElementsAre(R"(endless{"wave":3})", "stage_waveinit",
+                                       R"(buy_skin_scout{"stage_id":"s1","index":0})"));
+}
+
+TEST_F(Analytics, AttributionLabelsOnlyMilestones) {
+  AttributionHelper::LoadEvent();
+  for (int i = 0; i < 15; ++i) AttributionHelper::Log(AttributionHelper::eventId::af_inters);
+  std::vector<std::string> labels;
+  for (const std::string& entry : NewEvents("attribution")) labels.push_back(Split(entry, '{')[0]);
+  EXPECT_THAT(labels, ElementsAre("af_inters_1", "af_inters_2", "af_inters_3", "af_inters_4", "af_inters_5",
+                                  "af_inters_10", "af_inters_n"));
+  EXPECT_EQ(Preferences::GetInt("af_inters"), 15);
+}
+
+TEST_F(Analytics, TheJournalIsRotatedAndSurvivesMalformedText) {
+  const std::string megabyte(1 << 20, 'x');
+  for (int i = 0; i < 5; ++i) CloudHelper::SetUser("Long", megabyte + "\xff");
+  EXPECT_LT(std::filesystem::file_size(options.dataDir / "analytics.jsonl"), 2u << 20);
+  EXPECT_GT(std::filesystem::file_size(options.dataDir / "analytics.1.jsonl"), 4u << 20);
+  EXPECT_EQ(NewEvents("user_property").size(), 1u);
+}
+
+}  // namespace
