@@ -49,10 +49,11 @@ void AnalyticsManager::LogLevel(const std::string& eventName, const std::string&
 void AnalyticsManager::LogAds(AdType adType, AdEvent adEvent, const std::string& placementName,
                               const std::string& itemId) {
   const Asset<StageData> stage = DataManager::CurrentStage();
-  LogEvent(NameOf(adType) + "_" + NameOf(adEvent), {{"source", SourceOf(placementName, itemId)},
-                                                    {"placementName", OrUnknown(placementName)},
-                                                    {"itemId", OrUnknown(itemId)},
-                                                    {"stage", OrUnknown(stage ? std::to_string(stage->index + 1) : "")}});
+  LogEvent(NameOf(adType) + "_" + NameOf(adEvent),
+           {{"source", SourceOf(placementName, itemId)},
+            {"placementName", OrUnknown(placementName)},
+            {"itemId", OrUnknown(itemId)},
+            {"stage", OrUnknown(stage ? std::to_string(stage->index + 1) : "")}});
 }
 
 void AnalyticsManager::LogEarnMoney(MoneyType moneyType, const std::string& placementName, const std::string& itemId,
@@ -71,18 +72,26 @@ void AnalyticsManager::OnCreate() {
   GameStateManager::OnStateChanged.Add(this, &AnalyticsManager::OnGameStateChanged);
   RegisterListener(EventID::OnUISkinBuy, {this, &AnalyticsManager::OnUISkinBuyHandle});
   RegisterListener(EventID::OnUIWeaponBuy, {this, &AnalyticsManager::OnUIWeaponBuyHandle});
-  // Early, because another listener answers a wave's start with `WaveInit`, whose event tells the wave.
-  RegisterListener(EventID::OnWaveStart, {this, &AnalyticsManager::OnWaveStartHandle}, DispatcherType::Early);
+  // The interface answers a wave's start with `WaveInit`, so it has to come after this manager in the scene.
+  RegisterListener(EventID::OnWaveStart, {this, &AnalyticsManager::OnWaveStartHandle});
 }
 
 void AnalyticsManager::OnGameStateChanged(GameState current, GameState, const StateData&) {
   const std::string id = StageId();
   if (id.empty()) return;
   switch (current) {
-    case GameState::Init: LogEvent("init_" + id); break;
-    case GameState::Play: LogPlay(id); break;
-    case GameState::Restart: LogEvent("restart_" + id); break;
-    case GameState::WaveInit: LogEvent("Endless", {{"wave", waveIndex + 1}}); break;
+    case GameState::Init:
+      LogEvent("init_" + id);
+      break;
+    case GameState::Play:
+      LogPlay(id);
+      break;
+    case GameState::Restart:
+      LogEvent("restart_" + id);
+      break;
+    case GameState::WaveInit:
+      LogEvent("Endless", {{"wave", waveIndex + 1}});
+      break;
     case GameState::GameOver:
       LogEvent("lose_" + id);
       AdOneLogLose(id);
@@ -91,7 +100,8 @@ void AnalyticsManager::OnGameStateChanged(GameState current, GameState, const St
       LogEvent("win_" + id);
       AdOneLogWin(id);
       break;
-    default: break;
+    default:
+      break;
   }
   LogEvent("stage_" + NameOf(current));
 }
@@ -121,7 +131,9 @@ void AnalyticsManager::OnAdStateChanged(AdType adType, AdEvent adEvent, const st
         LogAdSuccess(placementName, itemId);
         AdOneLogShowReward();
         break;
-      case AdType::Banner: user->SetTotalAdBanner(SaturatingAdd(user->TotalAdBanner(), 1)); break;
+      case AdType::Banner:
+        user->SetTotalAdBanner(SaturatingAdd(user->TotalAdBanner(), 1));
+        break;
     }
   }
   LogAds(adType, adEvent, placementName, itemId);

@@ -38,7 +38,9 @@ struct ScriptedNetwork final : AdvertClient {
 
 class Adverts : public ServicesTest {
  protected:
-  static ScriptedNetwork& UseScriptedNetwork() { return Online::Use<AdvertClient>(std::make_unique<ScriptedNetwork>()); }
+  static ScriptedNetwork& UseScriptedNetwork() {
+    return Online::Use<AdvertClient>(std::make_unique<ScriptedNetwork>());
+  }
 
   void AskForVideo(double wait = 0.4) {
     AdsManager::ShowVideoReward([this](AdEvent answer) { answers.push_back(answer); }, "Ingame", "Shield");
@@ -57,7 +59,7 @@ TEST_F(Adverts, AVideoWatchedToItsEndPaysOnceAndHoldsTheGameUntilClosed) {
   LoadServices();
   AskForVideo();
   EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_TRUE(GameStateManager::isBusy);
+  EXPECT_TRUE(GameStateManager::isBusy.Get());
 
   Input::PressKey(Key::Back);
   RunFrames();
@@ -90,7 +92,7 @@ TEST_F(Adverts, AVideoClosedEarlyPaysNothingAndLeavesNoNotice) {
   EXPECT_FALSE(Reads("Time to show ads... please wait!"));
   RunSeconds(6);
   EXPECT_THAT(answers, ElementsAre(AdEvent::Show));
-  EXPECT_EQ(AdsManager::VideoRewardedCount, 0);
+  EXPECT_EQ(AdsManager::VideoRewardedCount.Get(), 0);
   EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -105,7 +107,7 @@ TEST_F(Adverts, NoneShowOfflineAndVideosReturnWithTheConnection) {
   EXPECT_TRUE(Reads("Connection Error"));
 
   Device::ForceReachability(Reachability::CarrierDataNetwork);
-  AskForVideo();
+  AskForVideo(1);
   EXPECT_TRUE(PointOf("AdCloseButton"));
 }
 
