@@ -9,7 +9,8 @@ template <class T>
 void Index(const std::vector<Ref<T>>& prefabs, std::map<UnitType, Ref<T>>& byKind) {
   byKind.clear();
   for (const Ref<T>& prefab : prefabs) {
-    if (!byKind.emplace(prefab->unitType, prefab).second) throw std::runtime_error("the theme lists " + engine::NameOf(prefab->unitType) + " twice");
+    if (!byKind.emplace(prefab->unitType, prefab).second)
+      throw std::runtime_error("the theme lists " + engine::NameOf(prefab->unitType) + " twice");
   }
 }
 
@@ -38,13 +39,18 @@ void ThemeManager::Load() {
   ThemeManager& self = *instance;
   const auto theme = std::ranges::find(self.themes, self.currentTheme, &ThemeData::themeType);
   self.currentThemeData = theme == self.themes.end() ? nullptr : &*theme;
-  if (!self.currentThemeData) throw std::runtime_error(fmt::format("Cannot found theme '{0}'", engine::NameOf(self.currentTheme)));
+  if (!self.currentThemeData)
+    throw std::runtime_error(fmt::format("Cannot found theme '{0}'", engine::NameOf(self.currentTheme)));
   Index(theme->allyPrefabs, self.allyDics);
   Index(theme->creepPrefabs, self.creepDics);
 }
 
-Ref<AllyController> ThemeManager::GetAllyPrefab(UnitType type) { return instance ? Find(instance->allyDics, type) : nullptr; }
-Ref<Character> ThemeManager::GetCreepPrefab(UnitType type) { return instance ? Find(instance->creepDics, type) : nullptr; }
+Ref<AllyController> ThemeManager::GetAllyPrefab(UnitType type) {
+  return instance ? Find(instance->allyDics, type) : nullptr;
+}
+Ref<Character> ThemeManager::GetCreepPrefab(UnitType type) {
+  return instance ? Find(instance->creepDics, type) : nullptr;
+}
 
 Ref<SceneObject> ThemeManager::GetPickupAllyPrefab(UnitType type) {
   const ThemeData* theme = instance ? instance->currentThemeData : nullptr;

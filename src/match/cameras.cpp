@@ -29,7 +29,8 @@ void CameraController::Describe(Fields& fields) {
 void CameraController::OnStart() {
   GameStateManager::OnStateChanged.Add(this, &CameraController::OnGameStateChanged);
   UIManager::OnOrientationChanged.Add(this, [this](UIManager::Orientation orientation) {
-    gameCamera->fieldOfView = orientation == UIManager::Orientation::Landscape ? kLandscapeFieldOfView : kPortraitFieldOfView;
+    gameCamera->fieldOfView =
+        orientation == UIManager::Orientation::Landscape ? kLandscapeFieldOfView : kPortraitFieldOfView;
   });
 }
 

@@ -40,11 +40,12 @@ void GameCoreManager::PlayNormal() {
   const Asset<StageData> stage = DataManager::CurrentStage();
   if (!IsStageLoaded() || !stage) return GameStateManager::LoadGame();
   const bool isTimed = GameModeManager::GameMode() == StageMode::Bonus;
-  GameStateManager::Ready(MessageGSReady{
-      .stageIndex = stage->index,
-      .totalEnemy = CreepsManager::TotalCreepsInContainers() + CreepsManager::TotalCreepsInWaves() + CreepsManager::TotalCreepsInZones(),
-      .totalWave = CreepsManager::TotalWaves(),
-      .totalTime = isTimed ? DataManager::GameConfig().TimeForBonusStage() : 0});
+  GameStateManager::Ready(MessageGSReady{.stageIndex = stage->index,
+                                         .totalEnemy = CreepsManager::TotalCreepsInContainers() +
+                                                       CreepsManager::TotalCreepsInWaves() +
+                                                       CreepsManager::TotalCreepsInZones(),
+                                         .totalWave = CreepsManager::TotalWaves(),
+                                         .totalTime = isTimed ? DataManager::GameConfig().TimeForBonusStage() : 0});
 }
 
 Routine GameCoreManager::LoadAll() {

@@ -28,15 +28,23 @@ void GameStatisticsManager::OnGameStateChanged(GameState current, GameState, con
   const Asset<StageData> stage = DataManager::CurrentStage();
   if (!stage) return;
   switch (current) {
-    case GameState::Idle: return DebugMode::UpdateWinLose();
-    case GameState::Init: return UIManager::DelScreenShot();
-    case GameState::Play: return BookPlay(*stage);
+    case GameState::Idle:
+      return DebugMode::UpdateWinLose();
+    case GameState::Init:
+      return UIManager::DelScreenShot();
+    case GameState::Play:
+      return BookPlay(*stage);
     case GameState::RebornContinue:
-    case GameState::RebornCheckPoint: return Count(stage->totalReborn);
-    case GameState::WaitGameOver: return BookLoss(*stage);
-    case GameState::WaitComplete: return BookWin(*stage);
-    case GameState::Restart: return Count(stage->totalRestart);
-    default: return;
+    case GameState::RebornCheckPoint:
+      return Count(stage->totalReborn);
+    case GameState::WaitGameOver:
+      return BookLoss(*stage);
+    case GameState::WaitComplete:
+      return BookWin(*stage);
+    case GameState::Restart:
+      return Count(stage->totalRestart);
+    default:
+      return;
   }
 }
 

@@ -30,7 +30,8 @@ std::string SceneOf(const StageData& stage) {
 std::string ErrorText(FileStatus status) {
   const auto key = [](const char* name) { return LocalizedManager::Key(name); };
   if (status == FileStatus::TimeOut) return key("base_DownloadFirstTime") + "\n\n" + key("base_DownloadTimeOut");
-  if (status == FileStatus::NoInternet) return key("base_DownloadFirstTime") + "\n\n" + key("base_PleaseCheckYourInternetConnection");
+  if (status == FileStatus::NoInternet)
+    return key("base_DownloadFirstTime") + "\n\n" + key("base_PleaseCheckYourInternetConnection");
   return key("base_SomethingWrongs") + "\n ERROR #" + NameOf(status);
 }
 
@@ -42,7 +43,9 @@ void LoadGameContent::PrepairDataToPlay(Asset<StageData> stage, Action onDone) {
   instance->StartRoutine(instance->DoPrepairDataToPlay(std::move(stage), std::move(onDone)));
 }
 
-void LoadGameContent::ShowError(FileStatus status) { PopupMes::Show("Oops...!", ErrorText(status), "Ok", {}, "Cancel", {}, true); }
+void LoadGameContent::ShowError(FileStatus status) {
+  PopupMes::Show("Oops...!", ErrorText(status), "Ok", {}, "Cancel", {}, true);
+}
 
 void LoadGameContent::ShowTip() const { UIToast::ShowLoading(RandomTip(), kTipTime, UIToast::IconTip()); }
 
@@ -50,7 +53,8 @@ Routine LoadGameContent::DoPrepairDataToPlay(Asset<StageData> stage, Action onDo
   ShowTip();
   UILoadGame::Init(true);
   while (UILoadGame::currentProcess < kHeadStart) {
-    UILoadGame::Process(0, 1, UILoadGame::kOneStep, LocalizedManager::Key("base_Loading") + LocalizedManager::Key("base_PleaseWait"));
+    UILoadGame::Process(0, 1, UILoadGame::kOneStep,
+                        LocalizedManager::Key("base_Loading") + LocalizedManager::Key("base_PleaseWait"));
     co_await NextFrame();
   }
   if (UIToast::Status() != UIAnimStatus::IsShow) ShowTip();

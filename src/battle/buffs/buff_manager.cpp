@@ -41,7 +41,8 @@ void BuffManager::OnEnable() {
 
 void BuffManager::OnStart() {
   for (BuffItem& buff : buffes) {
-    if (!DicBuffesByEventID.emplace(buff.eventOn, &buff).second) throw std::runtime_error("the buff " + NameOf(buff.eventOn) + " is listed twice");
+    if (!DicBuffesByEventID.emplace(buff.eventOn, &buff).second)
+      throw std::runtime_error("the buff " + NameOf(buff.eventOn) + " is listed twice");
   }
 }
 

@@ -64,7 +64,8 @@ void HealthController::UpgradeHealth(Payload) {
   const UserData& userData = *DataManager::UserData();
   const GameConfig& gameConfig = DataManager::GameConfig();
   const double upgrades = std::max(userData.UpgradeDamage() - 1.0, 0.0) + std::max(userData.UpgradeHealth() - 1.0, 0.0);
-  health = static_cast<float>((startHP + upgrades * gameConfig.HealthPerLevel()) * std::pow(gameConfig.AllyPerLevel(), level));
+  health = static_cast<float>((startHP + upgrades * gameConfig.HealthPerLevel()) *
+                              std::pow(gameConfig.AllyPerLevel(), level));
 }
 
 void HealthController::TakeDamage(MessageAttack& msg) {

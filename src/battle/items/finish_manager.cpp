@@ -53,7 +53,8 @@ void FinishManager::OnTakeDamageHandle(const MessageAttack& msg) {
 
 void FinishManager::OnDeathHandle(const MessageAttack& msg) {
   if (msg.victim == bonusGO) finished = true;
-  for (int coins = CoinsForDeath(msg); coins > 0; --coins) SpawnCash(msg.victim->GetTransform().Position() + Random::InsideUnitSphere());
+  for (int coins = CoinsForDeath(msg); coins > 0; --coins)
+    SpawnCash(msg.victim->GetTransform().Position() + Random::InsideUnitSphere());
 }
 
 int FinishManager::CoinsForDeath(const MessageAttack& msg) const {
@@ -64,7 +65,8 @@ int FinishManager::CoinsForDeath(const MessageAttack& msg) const {
 }
 
 void FinishManager::OnItemPickUpHandle(const MessageInteractItem& item) {
-  if (item.interactType == InteractType::Cash) GameStatisticsManager::coinEarn = SaturatingAdd<int>(GameStatisticsManager::coinEarn, item.value);
+  if (item.interactType == InteractType::Cash)
+    GameStatisticsManager::coinEarn = SaturatingAdd<int>(GameStatisticsManager::coinEarn, item.value);
 }
 
 void FinishManager::OnGameStateChanged(GameState current, GameState, const StateData&) {

@@ -54,7 +54,8 @@ void InteractCash::DoInit(Vec3 velocity) {
 }
 
 void InteractCash::OnTriggerEnter(Collider& other) {
-  if (!target && other.Object().tag == kPlayerTag && Time::Now() - spawnTime >= kUntouchableTime) GoToTarget(other.Object());
+  if (!target && other.Object().tag == kPlayerTag && Time::Now() - spawnTime >= kUntouchableTime)
+    GoToTarget(other.Object());
 }
 
 void InteractCash::OnGameStateChanged(GameState current, GameState, const StateData&) {
@@ -85,6 +86,8 @@ void InteractCash::OnLateUpdate() {
   if (Distance(position, target->Position()) >= kArrivalDistance) {
     return GetTransform().SetPosition(MoveTowards(position, target->Position(), speed * Time::Delta()));
   }
-  PostEvent(EventID::OnItemPickUp, MessageInteractItem{.interactType = InteractType::Cash, .source = Object(), .value = kValue, .position = position});
+  PostEvent(EventID::OnItemPickUp,
+            MessageInteractItem{
+                .interactType = InteractType::Cash, .source = Object(), .value = kValue, .position = position});
   ObjectPool::Recycle(Object());
 }

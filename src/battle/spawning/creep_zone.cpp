@@ -48,7 +48,8 @@ Collider& CreepZone::Volume() const { return *colliderInit; }
 
 int CreepZone::TotalOfCreeps() const {
   std::ptrdiff_t total = 0;
-  for (const ZoneData& entry : zoneDatas) total += std::ssize(entry.creepPos) - std::count(entry.creepPos.begin(), entry.creepPos.end(), nullptr);
+  for (const ZoneData& entry : zoneDatas)
+    total += std::ssize(entry.creepPos) - std::count(entry.creepPos.begin(), entry.creepPos.end(), nullptr);
   return static_cast<int>(total);
 }
 
@@ -63,7 +64,8 @@ void CreepZone::OnEnable() {
 }
 
 void CreepZone::OnStart() {
-  if (initAtStart && !GameStateManager::IsIn(GameState::None, GameState::LoadMain)) placing = StartRoutine(DOSpawn(kPlacingDelay));
+  if (initAtStart && !GameStateManager::IsIn(GameState::None, GameState::LoadMain))
+    placing = StartRoutine(DOSpawn(kPlacingDelay));
 }
 
 void CreepZone::OnSquadEntered() {
@@ -73,7 +75,8 @@ void CreepZone::OnSquadEntered() {
 
 Routine CreepZone::DoInit() {
   co_await NextFrame();
-  for (const ZoneData& entry : zoneDatas) ObjectPool::CreatePool(entry.CreepPrefab(), static_cast<int>(entry.creepPos.size()));
+  for (const ZoneData& entry : zoneDatas)
+    ObjectPool::CreatePool(entry.CreepPrefab(), static_cast<int>(entry.creepPos.size()));
 }
 
 Routine CreepZone::DoDestroy() {

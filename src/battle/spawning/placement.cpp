@@ -37,7 +37,8 @@ Routine Placement::RemovePools(std::vector<Ref<Character>> prefabs) {
 
 std::vector<Ref<Transform>> Placement::ActivePoints(const std::vector<Ref<Transform>>& points) {
   std::vector<Ref<Transform>> active;
-  std::ranges::copy_if(points, std::back_inserter(active), [](const Ref<Transform>& point) { return point && point->Object().IsActive(); });
+  std::ranges::copy_if(points, std::back_inserter(active),
+                       [](const Ref<Transform>& point) { return point && point->Object().IsActive(); });
   return active;
 }
 

@@ -11,7 +11,8 @@ namespace Placement {
 // A unit from the pool under `parent`, at this local position and facing the way the squad comes from.
 Character& PlaceFacingBack(const Ref<Character>& prefab, Transform& parent, Vec3 localPosition);
 
-// A random point of a level disc of radius `maxDistance` - `minDistance`, whose centre lies `minDistance` along x and z.
+// A random point of a level disc of radius `maxDistance` - `minDistance`, whose centre lies `minDistance` along x and
+// z.
 Vec3 RandomOffset(float minDistance, float maxDistance);
 
 // Waits until the battle is in play and has room for another enemy.

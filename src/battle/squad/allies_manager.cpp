@@ -73,11 +73,13 @@ void AlliesManager::LoadTemplates() {
   };
   allyPrefabs = resolve(allyTypes);
   allySpecialPrefabs = resolve(allySpecialTypes);
-  for (const Ref<AllyController>& special : allySpecialPrefabs) allySpecialPrefabDic[special->GetAttackData().weaponType] = special;
+  for (const Ref<AllyController>& special : allySpecialPrefabs)
+    allySpecialPrefabDic[special->GetAttackData().weaponType] = special;
 }
 
 std::vector<int> AlliesManager::StartingLevels() {
-  const auto counts = Formation::SoldiersByLevel(DataManager::UserData()->UpgradeSquad(), DataManager::GameConfig().AllyPerLevel());
+  const auto counts =
+      Formation::SoldiersByLevel(DataManager::UserData()->UpgradeSquad(), DataManager::GameConfig().AllyPerLevel());
   std::vector<int> levels;
   for (int level = Formation::kLevels - 1; level >= 0; --level) levels.insert(levels.end(), counts[level], level);
   return levels;
@@ -103,7 +105,9 @@ void AlliesManager::SpawnAlly(Vec3 position, int level, int count) {
 void AlliesManager::SpawnSpecial(Vec3 position, WeaponType weaponType, int count) {
   const auto special = allySpecialPrefabDic.find(weaponType);
   if (special == allySpecialPrefabDic.end()) return Log::Error("Ally '${0}' is not exist!!", NameOf(weaponType));
-  const auto isRecruit = [this](const Ref<AllyController>& ally) { return Contains(ally->Name(), allyPrefabs[0]->Name()); };
+  const auto isRecruit = [this](const Ref<AllyController>& ally) {
+    return Contains(ally->Name(), allyPrefabs[0]->Name());
+  };
   for (int i = 0; i < count; ++i) {
     if (const auto recruit = std::ranges::find_if(allies, isRecruit); recruit != allies.end()) {
       SceneObject& replaced = (*recruit)->Object();
@@ -148,7 +152,8 @@ void AlliesManager::Face(Vec3 direction) {
 void AlliesManager::OnUpdate() {
   if (!GameStateManager::IsIn(GameState::Play, GameState::Finishing) || !InputManager::IsMoving()) return;
   const Vec3 candidate = agentsContainer->Position() + Normalized(InputManager::Director()) * speed * Time::Delta();
-  if (const auto reached = NavMesh::SamplePosition(candidate, kStepSearchRadius)) agentsContainer->SetPosition(*reached);
+  if (const auto reached = NavMesh::SamplePosition(candidate, kStepSearchRadius))
+    agentsContainer->SetPosition(*reached);
   if (std::exchange(isReorder, false)) ReorderTeam();
   ReTargetAgent();
 }
@@ -166,7 +171,8 @@ void AlliesManager::ReorderTeam() {
 }
 
 void AlliesManager::ReTargetAgent() {
-  radaEnemyTf->SetPosition(Lerp(radaEnemyTf->Position(), agentsContainer->Position(), Clamp01(Time::Delta() * kRadarFollowRate)));
+  radaEnemyTf->SetPosition(
+      Lerp(radaEnemyTf->Position(), agentsContainer->Position(), Clamp01(Time::Delta() * kRadarFollowRate)));
   std::size_t idle = 0;
   for (std::size_t i = 0; i < allies.size(); ++i) {
     if (!allies[i]->target) ++idle;
@@ -216,7 +222,10 @@ void AlliesManager::OnUISkillSelectHandle(const MessageInteractItem& card) {
     case InteractType::Cash:
       // On the result screen the tally has been paid out, and the card pays the wallet itself.
       if (GameStateManager::IsIn(GameState::Complete, GameState::GameOver)) return;
-      return PostEvent(EventID::OnItemPickUp, MessageInteractItem{.interactType = InteractType::Cash, .source = agentsContainer->Object(), .value = card.value, .position = agentsContainer->Position()});
+      return PostEvent(EventID::OnItemPickUp, MessageInteractItem{.interactType = InteractType::Cash,
+                                                                  .source = agentsContainer->Object(),
+                                                                  .value = card.value,
+                                                                  .position = agentsContainer->Position()});
     case InteractType::Weapon:
       return SpawnSpecial(Centre(), card.weaponType, 1);
     case InteractType::Buff:

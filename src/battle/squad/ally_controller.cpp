@@ -36,8 +36,10 @@ void AllyController::OnCreate() {
 
 void AllyController::OnEnable() {
   Character::OnEnable();
-  subscriptions.Listen(scanByTeam ? EventID::OnAttackTeamInRange : EventID::OnAttackInRange, this, &AllyController::OnAttackInRangeHandle);
-  subscriptions.Listen(scanByTeam ? EventID::OnAttackTeamOutRange : EventID::OnAttackOutRange, this, &AllyController::OnAttackOutRangeHandle);
+  subscriptions.Listen(scanByTeam ? EventID::OnAttackTeamInRange : EventID::OnAttackInRange, this,
+                       &AllyController::OnAttackInRangeHandle);
+  subscriptions.Listen(scanByTeam ? EventID::OnAttackTeamOutRange : EventID::OnAttackOutRange, this,
+                       &AllyController::OnAttackOutRangeHandle);
   subscriptions.Listen(EventID::OnUIUpgradeDamage, this, &AllyController::OnUIUpgradeDamageHandle);
   subscriptions.Listen(EventID::OnUIUpgradeHealth, this, &AllyController::PlayUpgradeFx);
   subscriptions.Listen(EventID::OnUIUpgradeIncome, this, &AllyController::PlayUpgradeFx);
@@ -155,7 +157,8 @@ void AllyController::CheckTargetTransform() {
 void AllyController::UpgradeDamage() {
   const GameConfig& config = DataManager::GameConfig();
   const double upgrades = std::max(DataManager::UserData()->UpgradeDamage() - 1, 0);
-  currentDamage = static_cast<float>(std::pow(config.AllyPerLevel(), level) * (config.DamageBase() + upgrades * config.DamagePerLevel()));
+  currentDamage = static_cast<float>(std::pow(config.AllyPerLevel(), level) *
+                                     (config.DamageBase() + upgrades * config.DamagePerLevel()));
 }
 
 void AllyController::OnUIUpgradeDamageHandle(Payload) {

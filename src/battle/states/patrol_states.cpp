@@ -22,7 +22,9 @@ void TimerFiniteState::DoUpdate() {
   if (timer.Advance()) CallIfSet(OnDone);
 }
 
-float TimerFiniteState::Process() const { return Clamp01(timer.elapsedTime / (timer.totalTime > 0 ? timer.totalTime : 1)); }
+float TimerFiniteState::Process() const {
+  return Clamp01(timer.elapsedTime / (timer.totalTime > 0 ? timer.totalTime : 1));
+}
 
 void EnemyStandingFiniteState::Enter(Payload data) {
   CharacterFinitState::Enter(data);

@@ -31,5 +31,7 @@ void AnimationStateMachine::OnStateExit(Animator&, const AnimatorStateInfo&, int
   if (character) Report(AnimationState::Exit);
 }
 
-void AnimationStateMachine::Report(AnimationState state) { character->OnAnimatorTriggerHandle({animID, state, source}); }
+void AnimationStateMachine::Report(AnimationState state) {
+  character->OnAnimatorTriggerHandle({animID, state, source});
+}
 bool AnimationStateMachine::IsCharacterAlive() const { return character && !character->IsDead(); }

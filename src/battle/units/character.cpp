@@ -138,7 +138,11 @@ void Character::TurnTowardsForward() {
 }
 
 MessageAttack Character::AttackMessage(float damage) const {
-  return {.attacker = Object(), .victim = target, .bulletPos = weapon->BulletPos(), .damage = damage, .attackData = weapon->attackData};
+  return {.attacker = Object(),
+          .victim = target,
+          .bulletPos = weapon->BulletPos(),
+          .damage = damage,
+          .attackData = weapon->attackData};
 }
 
 void Character::RefillMagazine() { currentAmmo = GetAttackData().ammo; }

@@ -14,5 +14,6 @@ void CharacterManager::OnAttackHandle(MessageAttack& msg) {
 void CharacterManager::AddAlly(const std::string& id) {
   const auto card = DataManager::InteractsAsset ? DataManager::InteractsAsset->GetById(id) : nullptr;
   if (!card) return;
-  PostEvent(EventID::OnUISkillSelect, MessageInteractItem{card->interactType, Object(), card->value, card->weaponType, card->buffType});
+  PostEvent(EventID::OnUISkillSelect,
+            MessageInteractItem{card->interactType, Object(), card->value, card->weaponType, card->buffType});
 }

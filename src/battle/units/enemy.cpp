@@ -24,7 +24,8 @@ void Enemy::GoToPoint(Vec3 destination) {
   if (!agent->IsEnabled()) return;
   agent->isStopped = false;
   agent->SetDestination(destination);
-  SetAnimationFloat(Param::kSpeed, Clamp01((agent->RemainingDistance() - agent->stoppingDistance) * agent->speed), false);
+  SetAnimationFloat(Param::kSpeed, Clamp01((agent->RemainingDistance() - agent->stoppingDistance) * agent->speed),
+                    false);
 }
 
 void Enemy::StopMove() {

@@ -10,5 +10,6 @@ class Enemy : public Character {
   void StopMove() override;
 };
 
-// What a strength that grows by `base` with every round of the endless stage's waves has grown to; 1 in any other stage.
+// What a strength that grows by `base` with every round of the endless stage's waves has grown to; 1 in any other
+// stage.
 float EndlessFactor(float base);

@@ -71,5 +71,7 @@ void Unit::SetLayerWeight(int layerIndex, float weight, float duration) {
   const float from = anim->GetLayerWeight(layerIndex);
   if (from == weight) return;
   if (duration <= 0 || QualityManager::QualityInt() <= 1) return anim->SetLayerWeight(layerIndex, weight);
-  Tween::Value(from, weight, duration, [this, layerIndex](float value) { anim->SetLayerWeight(layerIndex, value); }).SetId(Object());
+  Tween::Value(from, weight, duration, [this, layerIndex](float value) {
+    anim->SetLayerWeight(layerIndex, value);
+  }).SetId(Object());
 }

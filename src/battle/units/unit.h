@@ -33,7 +33,9 @@ class Unit : public engine::Component {
 
   // Without `force` the parameter only takes one damped step towards `value`.
   void SetAnimationFloat(engine::NameHash param, float value, bool force);
-  void SetAnimationFloat(engine::NameHash param, int value) { SetAnimationFloat(param, static_cast<float>(value), true); }
+  void SetAnimationFloat(engine::NameHash param, int value) {
+    SetAnimationFloat(param, static_cast<float>(value), true);
+  }
   void SetAnimationBool(engine::NameHash param, bool value);
   void TriggerAnimation(engine::NameHash param);
   void ResetTriggerAnimation(std::initializer_list<engine::NameHash> params);

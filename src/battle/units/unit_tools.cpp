@@ -14,7 +14,8 @@ void AnimationTest::OnUpdate() {
     Log::Info("Shoot");
   }
   const AnimatorStateInfo animState = anim->GetStateInfo(0);
-  Log::Info("anim info: ${0} ${1} ${2} ${3}", animState.length, animState.normalizedTime, animState.IsName("Attack"), animState.IsTag("Attack"));
+  Log::Info("anim info: ${0} ${1} ${2} ${3}", animState.length, animState.normalizedTime, animState.IsName("Attack"),
+            animState.IsTag("Attack"));
 }
 
 void CharacterSound::Describe(Fields& fields) { fields.ActionWith("Play", &CharacterSound::Play); }

@@ -27,7 +27,8 @@ void BulletController::Describe(Fields& fields) {
 }
 
 void BulletController::Validate() const {
-  if (delayToExplose > 0 && delayToExplose >= delayToRecycle) throw std::runtime_error("it would be recycled before it explodes");
+  if (delayToExplose > 0 && delayToExplose >= delayToRecycle)
+    throw std::runtime_error("it would be recycled before it explodes");
 }
 
 void BulletController::OnEnable() {

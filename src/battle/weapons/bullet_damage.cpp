@@ -52,7 +52,8 @@ void DamageAOE::ExplosionBigFx() { FxManager::ExplosionBigFx(BlastEffect()); }
 
 const MessageEffect& DamageAOE::UpdateMsgEffect() {
   const MessageAttack& shot = bullet->messageAttack;
-  messageEffect.position = shot.victim ? shot.victim->GetTransform().Position() + shot.randomPos : GetTransform().Position();
+  messageEffect.position =
+      shot.victim ? shot.victim->GetTransform().Position() + shot.randomPos : GetTransform().Position();
   messageEffect.time = std::max(bullet->timeToMove + bullet->delayToExplose - particleTime, 0.0f);
   return messageEffect;
 }

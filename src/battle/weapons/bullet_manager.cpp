@@ -58,14 +58,16 @@ void BulletManager::OnEnable() {
 const BulletData& BulletManager::GetBulletData(const SceneObject& source, WeaponType weapon) const {
   const Table& table = source.tag == kEnemyTag ? dicOfBulletsEnemy : dicOfBulletsPlayer;
   const auto row = table.find(weapon);
-  if (row == table.end()) throw std::runtime_error(fmt::format("'{0}' is not exist in dicOfBulletsEnemy", NameOf(weapon)));
+  if (row == table.end())
+    throw std::runtime_error(fmt::format("'{0}' is not exist in dicOfBulletsEnemy", NameOf(weapon)));
   return row->second;
 }
 
 std::vector<float> BulletManager::GetOffsets(float max, int count) {
   if (count <= 1) return {0};
   std::vector<float> angles;
-  for (int i = 0; i < count; ++i) angles.push_back(static_cast<float>(i) * max / static_cast<float>(count - 1) - max / 2);
+  for (int i = 0; i < count; ++i)
+    angles.push_back(static_cast<float>(i) * max / static_cast<float>(count - 1) - max / 2);
   return angles;
 }
 
@@ -77,7 +79,8 @@ void BulletManager::OnFireHandle(const MessageAttack& msg) {
   const std::vector<float> offsets = GetOffsets(static_cast<float>(row.angleRange), row.numOfBulletsPerShoot);
   const Vec3 aim = AimOf(msg);
   for (int i = 0; i < row.numOfBulletsPerShoot; ++i) {
-    const float angle = row.randomAngle ? static_cast<float>(Random::Range(-row.angleRange, row.angleRange)) : offsets[i];
+    const float angle =
+        row.randomAngle ? static_cast<float>(Random::Range(-row.angleRange, row.angleRange)) : offsets[i];
     Launch(row, msg, isLobbed ? Random::InsideUnitSphere() : AngleAxis(angle, kUp) * aim);
   }
 }
@@ -97,7 +100,8 @@ Routine BulletManager::DoSkill(MessageAttack msg, WeaponType kind, float delay, 
     if (!msg.attacker || !msg.victim) co_return;
     MessageAttack shot = msg.Clone();
     shot.bulletPos = msg.bulletPos;
-    shot.randomPos = Vec3(std::cos(angle * kDegToRad), 0, std::sin(angle * kDegToRad)) * Random::Range(kSkillNearest, kSkillFarthest);
+    shot.randomPos = Vec3(std::cos(angle * kDegToRad), 0, std::sin(angle * kDegToRad)) *
+                     Random::Range(kSkillNearest, kSkillFarthest);
     Launch(GetBulletData(*msg.attacker, kind), shot, AimOf(msg));
     co_await Seconds(interval);
   }
