@@ -3,11 +3,12 @@
 #include "app/command_line.h"
 #include "engine/platform/quit_signals.h"
 #include "playtest/playtest.h"
+#include "playtest/torvane_game.h"
 
 namespace {
 
 void AnswerCommands(engine::Application& application) {
-  Playtest playtest(application);
+  Playtest playtest(application, std::make_unique<TorvaneGame>());
   for (std::string line; !engine::HasQuitSignalCome() && std::cout && std::getline(std::cin, line);) {
     std::cout << playtest.Execute(line).dump(-1, ' ', false, Reply::error_handler_t::replace) << std::endl;
   }
