@@ -1,0 +1,25 @@
+#include "ui/screens/insistent_show.h"
+
+#include "ui/ui_animation.h"
+#include "ui/ui_manager.h"
+
+using namespace engine;
+
+namespace {
+
+Routine AskUntilShown(Ref<UIAnimation> panel, Action onStart, Action onShown) {
+  while (panel->Status() != UIAnimStatus::IsShow) {
+    if (!panel->IsAnimation()) {
+      panel->Show(onStart, onShown, false);
+      if (panel->IsAnimation()) co_return;
+    }
+    co_await NextFrame();
+  }
+  CallIfSet(onShown);
+}
+
+}  // namespace
+
+void ShowInsistently(Ref<UIAnimation> panel, Action onStart, Action onShown) {
+  UIManager::DoStartCoroutine(AskUntilShown(panel, std::move(onStart), std::move(onShown)));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+class UIAnimation;
+
+// Shows a panel that the game cannot go on without. A plain `Show` is dropped while another panel of its kind animates
+// in, and never calls back for a panel that is shown already; here `onShown` runs in both cases.
+void ShowInsistently(Ref<UIAnimation> panel, Action onStart, Action onShown);

@@ -1,0 +1,109 @@
+#include "ui/screens/ui_game_over.h"
+
+#include "data/data_manager.h"
+#include "engine/content/fields.h"
+#include "match/game_statistics_manager.h"
+#include "services/ads_manager.h"
+#include "services/popup_rating.h"
+#include "ui/screens/optional_views.h"
+#include "ui/screens/ui_card_skill.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLeastCoinsForWin = 50;
+constexpr int kLeastCoinsForLoss = 10;
+constexpr int kMostAdvertSteps = 3;
+constexpr float kDealSpacing = 0.5f;
+
+// Each rewarded advert watched makes the next one worth less.
+int ScaleCoinValue() {
+  const GameConfig& config = DataManager::GameConfig();
+  const int steps = std::clamp(config.CoinScaleByAds() - AdsManager::VideoRewardedCount(), 1, kMostAdvertSteps);
+  return Saturate(static_cast<double>(steps) * config.CoinScale());
+}
+
+Asset<InteractData> CoinItem(int coins, std::string description, UnlockType useType) {
+  auto item = std::make_shared<InteractData>();
+  item->interactType = InteractType::Cash;
+  item->value = coins;
+  item->name = std::to_string(coins) + "$";
+  item->description = std::move(description);
+  item->useType = useType;
+  item->count = 1;
+  return item;
+}
+
+Asset<InteractData> FirstLockedItem(StageReward reward) {
+  if (reward != StageReward::Interact && reward != StageReward::Weapon) return nullptr;
+  const InteractType kind = reward == StageReward::Interact ? InteractType::Buff : InteractType::Weapon;
+  for (const Asset<InteractData>& item : DataManager::InteractsAsset->list) {
+    if (item->interactType == kind && !item->isUnlocked) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UIGameOver::OnEnable() { subscriptions.Listen(EventID::OnUISkillSelect, this, &UIGameOver::OnClaim); }
+
+void UIGameOver::Show(GameState gameState, const StateData&) {
+  Status = UIAnimStatus::IsAnimationShow;
+  AdsManager::TotalTimePlay = AdsManager::TotalTimePlay + GameStatisticsManager::TimePlayInGameEnd();
+  if (gameState == GameState::Complete || gameState == GameState::GameOver) {
+    ShowResult(gameState == GameState::Complete);
+  }
+}
+
+void UIGameOver::InitResultData() {
+  for (Ref<Button> button : {backButton, restartButton, nextButton}) SetShown(button, false);
+}
+
+void UIGameOver::OnShowResult(bool isWin) {
+  Status = UIAnimStatus::IsShow;
+  DealCoinCards(std::max<int>(GameStatisticsManager::coinEarn, isWin ? kLeastCoinsForWin : kLeastCoinsForLoss));
+  GameStatisticsManager::coinEarn = 0;
+  // A winner stays until a card is claimed, so as not to miss the new item.
+  const bool hasUnlocked = DealUnlockCard();
+  if (!hasUnlocked || !isWin) ShowButton();
+}
+
+void UIGameOver::DealCoinCards(int coins) {
+  if (coinNormal) coinNormal->FillData(CoinItem(coins, "COLLECTED", UnlockType::None), 0);
+  if (!coinScale) return;
+  const int factor = ScaleCoinValue();
+  const int multiplied = Saturate(static_cast<double>(coins) * factor);
+  coinScale->FillData(CoinItem(multiplied, fmt::format("x{}", factor), UnlockType::Ads), kDealSpacing);
+}
+
+bool UIGameOver::DealUnlockCard() {
+  const Asset<InteractData> item = newUnlock ? FirstLockedItem(DataManager::CurrentStage()->reward) : nullptr;
+  if (!item) {
+    SetShown(newUnlock, false);
+    return false;
+  }
+  item->isUnlocked = true;
+  item->count = UICardSkill::kNeverClaimed;
+  newUnlock->FillData(item, 2 * kDealSpacing);
+  return true;
+}
+
+void UIGameOver::ShowButton() {
+  const bool isWin = GameStateManager::IsIn(GameState::Complete);
+  if (isWin) {
+    nextButton->onClick.Set(this, [this] {
+      Next();
+      PopupRating::Show();
+    });
+  }
+  SetShown(isWin ? nextButton : restartButton, true);
+  SetShown(backButton, true);
+}
+
+void UIGameOver::Describe(Fields& fields) {
+  UIGameOverBase::Describe(fields);
+  fields("coinNormal", coinNormal);
+  fields("coinScale", coinScale);
+  fields("newUnlock", newUnlock);
+}

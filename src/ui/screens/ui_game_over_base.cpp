@@ -1,0 +1,103 @@
+#include "ui/screens/ui_game_over_base.h"
+
+#include "data/data_manager.h"
+#include "engine/content/fields.h"
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "quillkit/game_state_manager.h"
+#include "services/ads_manager.h"
+#include "ui/notices/ui_toast.h"
+#include "ui/screens/insistent_show.h"
+#include "ui/screens/optional_views.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTouchBlockTime = 1;
+constexpr float kInterstitialDelay = 0.5f;
+
+void AdvanceIfWon() {
+  if (GameStateManager::IsIn(GameState::Complete) && DataManager::CurrentStage()->mode != StageMode::Endless) {
+    DataManager::StageGroupAsset->NextStage();
+  }
+}
+
+}  // namespace
+
+void ResultPanels::OnCreate() {
+  if (!anim) anim = GetComponent<UIAnimation>();
+  for (Ref<UIAnimation> panel : {animLose, animWin, animContinue}) SetShown(panel, true);
+}
+
+void ResultPanels::OnStart() {
+  BindClick(backButton, this, &ResultPanels::Back);
+  BindClick(restartButton, this, &ResultPanels::Restart);
+  BindClick(nextButton, this, &ResultPanels::Next);
+  BindReviveButtons();
+}
+
+void ResultPanels::OnLateUpdate() {
+  if (Input::KeyWentDown(Key::Back)) SkipCountDown();
+}
+
+void ResultPanels::ShowResult(bool isWin) {
+  // An empty loading notice is not seen, but keeps a finger that is still steering off the cards.
+  UIToast::ShowLoading("", kTouchBlockTime);
+  InitResultData();
+  ShowPanel(isWin ? animWin : animLose, [this, isWin] { OnShowResult(isWin); });
+
+  const auto showAdvert = [this, isWin] { AdsManager::ShowInterstitial([](AdEvent) {}, Name(), isWin ? "win" : "lose"); };
+  Tween::DelayedCall(kInterstitialDelay, showAdvert).InRealTime().SetId(this);
+}
+
+void ResultPanels::ShowPanel(Ref<UIAnimation> panel, Action onShown) {
+  Status = UIAnimStatus::IsAnimationShow;
+  const auto showPanel = [panel, onShown] { panel->Show({}, onShown, false); };
+  if (anim->Status() == UIAnimStatus::IsShow) return showPanel();
+  ShowInsistently(anim, showPanel, {});
+}
+
+void ResultPanels::Hide(Action onHideDone) {
+  if (anim->Status() != UIAnimStatus::IsHide) Status = UIAnimStatus::IsAnimationHide;
+  for (Ref<UIAnimation> panel : {animLose, animContinue, animWin}) panel->Hide();
+  anim->Hide([this, onHideDone] {
+    CallIfSet(onHideDone);
+    Status = UIAnimStatus::IsHide;
+  });
+}
+
+void ResultPanels::Leave(Action request) {
+  Hide([this, request] {
+    rebornCount = 0;
+    request();
+  });
+}
+
+void ResultPanels::Back() {
+  Leave([] {
+    AdvanceIfWon();
+    GameStateManager::LoadGame();
+  });
+}
+
+void ResultPanels::Next() {
+  Leave([] {
+    AdvanceIfWon();
+    GameStateManager::Next();
+  });
+}
+
+void ResultPanels::Restart() {
+  Leave([] { GameStateManager::Restart(); });
+}
+
+void ResultPanels::Describe(Fields& fields) {
+  fields("anim", anim);
+  fields("animLose", animLose).Required();
+  fields("animWin", animWin).Required();
+  fields("backButton", backButton);
+  fields("restartButton", restartButton);
+  fields("nextButton", nextButton).Required();
+  DescribeRevive(fields);
+}
