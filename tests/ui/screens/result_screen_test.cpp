@@ -1,0 +1,66 @@
+#include "data/coin_manager.h"
+#include "match/game_statistics_manager.h"
+#include "ui/screens/screens_test.h"
+#include "ui/screens/ui_game_over.h"
+
+using namespace engine;
+
+class ResultScreen : public ScreensTest {
+ protected:
+  void End(bool isWin, int coinsEarned) {
+    GameStatisticsManager::coinEarn = coinsEarned;
+    isWin ? GameStateManager::Complete() : GameStateManager::GameOver();
+    RunSeconds(3);
+  }
+};
+
+TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
+  GoToBattle();
+  End(true, 12);
+  const GameConfig& config = DataManager::GameConfig();
+  const int factor = std::min(config.CoinScaleByAds(), 3) * config.CoinScale();
+  EXPECT_TRUE(Reads("50$") && Reads(fmt::format("{}$", 50 * factor)) && Reads("UNLOCK"));
+  EXPECT_TRUE(Buff(EventID::OnUIDamageX2)->isUnlocked);
+  EXPECT_EQ(GameStatisticsManager::coinEarn, 0);
+  EXPECT_FALSE(CanPress("NextButton") || CanPress("HomeButton"));
+
+  const int before = CoinManager::TotalCoin();
+  Tap("CoinCardClaim");
+  EXPECT_EQ(CoinManager::TotalCoin(), before + 50);
+  EXPECT_FALSE(CanPress("CoinCardClaim") || CanPress("RestartButton"));
+
+  Tap("NextButton");
+  Tap("HomeButton");
+  GoToMainScreen();
+  EXPECT_TRUE(Reads("STAGE 1-2"));
+}
+
+TEST_F(ResultScreen, ARestartStopsAtTheMainScreenOnlyWithCoinsForAnUpgrade) {
+  for (const bool canAfford : {true, false}) {
+    GoToBattle();
+    End(false, 9);
+    EXPECT_TRUE(Reads("10$"));
+    const int cheapest = std::min({CoinManager::GetUpgradePrice(EventID::OnUIUpgradeSquad),
+                                   CoinManager::GetUpgradePrice(EventID::OnUIUpgradeDamage),
+                                   CoinManager::GetUpgradePrice(EventID::OnUIUpgradeIncome)});
+    CoinManager::SetTotalCoin(canAfford ? cheapest : cheapest - 1);
+    Tap("RestartButton");
+    ASSERT_TRUE(RunUntil([] { return GameStateManager::IsIn(GameState::Idle, GameState::Ready); }, 20));
+    EXPECT_EQ(State(), canAfford ? GameState::Idle : GameState::Ready);
+    EXPECT_EQ(DataManager::CurrentStage()->name, "STAGE 1-1");
+  }
+}
+
+TEST_F(ResultScreen, TheRevivePanelCountsDownAndRevives) {
+  GoToBattle();
+  UIGameOver::instance->ShowContinue();
+  RunSeconds(1);
+  EXPECT_TRUE(Reads("4"));
+  EXPECT_FALSE(CanPress("NoThanksButton"));
+  RunSeconds(1);
+  EXPECT_TRUE(CanPress("NoThanksButton"));
+
+  Tap("ReviveByAdvert");
+  EXPECT_TRUE(Reaches(GameState::Init, 2));
+  EXPECT_FALSE(UIGameOver::instance->IsShowContinue());
+}

@@ -1,0 +1,80 @@
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/device.h"
+#include "match/game_core_manager.h"
+#include "ui/notices/popup_mes.h"
+#include "ui/screens/screens_test.h"
+#include "ui/ui_manager.h"
+
+using namespace engine;
+
+using StartUp = ScreensTest;
+
+TEST_F(StartUp, TheVeryFirstStartGoesStraightIntoPlayAndOnlyThatOne) {
+  DataManager::GameConfig().playAtFirstTime = 1;
+  EXPECT_TRUE(Reaches(GameState::Play));
+  EXPECT_EQ(DataManager::UserData()->VersionInstall(), UIManager::BundleVersion());
+  EXPECT_EQ(DataManager::UserData()->VersionCurrent(), UIManager::BundleVersion());
+
+  GameStateManager::LoadGame();
+  GoToMainScreen();
+  EXPECT_FALSE(Reaches(GameState::Ready, 2));
+}
+
+TEST_F(StartUp, RemoteValuesThatAreAbsentOrOutOfRangeLeaveTheTuningAlone) {
+  const std::filesystem::path file = options.dataDir / "remote.json";
+  std::ofstream(file) << R"({"timePlayToShowAds": "-3", "timePlayReduceToShowAds": 7, "adInterViewToReward": 9,
+                             "winStreakStep": 0, "winStreakScale": 0})";
+  options.remoteConfigUrl = "file://" + file.string();
+  options.offline = false;
+  Launch();
+  const GameConfig before = DataManager::GameConfig();
+
+  const auto isFetched = [this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return Logged("DoFetchRemoteData_Completed") > 0;
+  };
+  ASSERT_TRUE(RunUntil(isFetched, 60));
+  const GameConfig& after = DataManager::GameConfig();
+  EXPECT_EQ(after.timePlayReduceToShowAds, 7);
+  EXPECT_EQ(after.adInterViewToReward, 9);
+  EXPECT_EQ(after.WinStreakScale(), 0);
+  EXPECT_EQ(after.timePlayToShowAds, before.timePlayToShowAds);
+  EXPECT_EQ(after.adInterNotToReward, before.adInterNotToReward);
+  EXPECT_EQ(after.WinStreakStep(), before.WinStreakStep());
+}
+
+TEST_F(StartUp, EveryWayOutOfTheUpdatePromptEndsOnAWorkingMainScreen) {
+  for (const std::string answer : {"ConfirmButton", "CancelButton", "back key", "no box"}) {
+    SCOPED_TRACE(answer);
+    Launch();
+    DataManager::GameConfig().suggestUpdateVersion = UIManager::BundleVersion() + 1;
+    if (answer == "no box") {
+      PopupMes::instance->Destroy();
+    } else {
+      ASSERT_TRUE(RunUntil([] { return PopupMes::Status() == UIAnimStatus::IsShow; }, 20));
+      EXPECT_FALSE(Reaches(GameState::LoadGame, 4));
+      answer == "back key" ? Input::PressKey(Key::Back) : Tap(answer);
+    }
+    GoToMainScreen();
+    EXPECT_EQ(Device::OpenedUrls().size(), answer == "ConfirmButton" ? 1u : 0u);
+    Tap("PlayButton");
+    EXPECT_EQ(State(), GameState::Ready);
+  }
+}
+
+TEST_F(StartUp, AfterAFailedLoadNothingPlaysByItselfAndPlayLoadsAgain) {
+  DataManager::GameConfig().playAtFirstTime = 1;
+  ASSERT_TRUE(RunUntil([] { return DataManager::CurrentStage() != nullptr; }, 5));
+  const std::string id = std::exchange(DataManager::CurrentStage()->id, "no_such_scene");
+  GoToMainScreen();
+  EXPECT_FALSE(Reaches(GameState::LoadGame, 2));
+  EXPECT_EQ(State(), GameState::Idle);
+
+  DataManager::CurrentStage()->id = id;
+  Tap("PlayButton");
+  EXPECT_EQ(State(), GameState::LoadGame);
+  ASSERT_TRUE(Reaches(GameState::Idle));
+  EXPECT_TRUE(GameCoreManager::IsStageLoaded());
+}
