@@ -102,14 +102,15 @@ void UIInGame::OnGameStateChanged(GameState current, GameState, const StateData&
     case GameState::GameOver:
     case GameState::Complete:
     case GameState::Finishing:
-      for (Ref<Button> button : {resumeButton, pauseButton, backButton}) SetShown(button, false);
-      return;
+      SetShown(pauseButton, false);
+      return ShowPauseMenu(false);
     default:
       return;
   }
 }
 
 void UIInGame::ShowPauseMenu(bool isShown) {
+  SetShown(pauseBackdrop, isShown);
   SetShown(resumeButton, isShown);
   SetShown(backButton, isShown);
   SetShown(touchPanel, isShown);
@@ -118,6 +119,7 @@ void UIInGame::ShowPauseMenu(bool isShown) {
 void UIInGame::Describe(Fields& fields) {
   fields("anim", anim);
   fields("touchPanel", touchPanel);
+  fields("pauseBackdrop", pauseBackdrop);
   fields("pauseButton", pauseButton);
   fields("resumeButton", resumeButton);
   fields("backButton", backButton);

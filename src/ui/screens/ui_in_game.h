@@ -48,6 +48,8 @@ class UIInGame final : public engine::Component {
   Ref<UIAnimation> anim;
   // A touch on it resumes a paused game.
   Ref<SceneObject> touchPanel;
+  // What the resume and back buttons stand on.
+  Ref<SceneObject> pauseBackdrop;
   Ref<engine::Button> pauseButton;
   Ref<engine::Button> resumeButton;
   Ref<engine::Button> backButton;

@@ -40,12 +40,12 @@ TEST_F(CardPick, OffersTheLeastTakenFirstAndClosesAtTheThirdClaim) {
   for (int i = 1; i <= 6; ++i) counts.push_back(Named<UICardSkill>(fmt::format("Card{}", i)).interactData->count);
   EXPECT_THAT(counts, testing::ElementsAre(-1, 0, 2, 3, 5, 7));
 
-  Tap("Card3Buy");
-  Tap("Card4Buy");
+  Tap("Card3/Face/Buy");
+  Tap("Card4/Face/Buy");
   EXPECT_EQ(CoinManager::TotalCoin(), 10);
-  Tap("Card1Claim");
+  Tap("Card1/Face/Claim");
   EXPECT_FALSE(Reaches(GameState::Play, 1));
-  Tap("Card2Claim");
+  Tap("Card2/Face/Claim");
   EXPECT_TRUE(Reaches(GameState::Play, 1));
 }
 
@@ -53,8 +53,8 @@ TEST_F(CardPick, ClosesWhenNoCardIsLeft) {
   Own({0, 0});
   Open();
   EXPECT_FALSE(Named("Card3").IsActive());
-  Tap("Card1Claim");
-  Tap("Card2Claim");
+  Tap("Card1/Face/Claim");
+  Tap("Card2/Face/Claim");
   EXPECT_TRUE(Reaches(GameState::Play, 1));
 
   Own({});

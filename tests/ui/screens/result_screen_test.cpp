@@ -25,9 +25,9 @@ TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
   EXPECT_FALSE(CanPress("NextButton") || CanPress("HomeButton"));
 
   const int before = CoinManager::TotalCoin();
-  Tap("CoinCardClaim");
+  Tap("CoinCard/Face/Claim");
   EXPECT_EQ(CoinManager::TotalCoin(), before + 50);
-  EXPECT_FALSE(CanPress("CoinCardClaim") || CanPress("RestartButton"));
+  EXPECT_FALSE(CanPress("CoinCard/Face/Claim") || CanPress("RestartButton"));
 
   Tap("NextButton");
   Tap("HomeButton");

@@ -27,13 +27,17 @@ class ScreensTest : public GameTest {
     return RunUntil([state] { return State() == state; }, seconds);
   }
 
-  static std::optional<Vec2> PointOf(const std::string& control) {
+  // `control` is an object's name, which a path may follow.
+  std::optional<Vec2> PointOf(const std::string& control) {
+    const std::size_t slash = control.find('/');
+    SceneObject& root = Named(control.substr(0, slash));
+    const SceneObject& object = slash == control.npos ? root : *root.FindChild(control.substr(slash + 1));
     for (const engine::PressableControl& shown : engine::PressableControls()) {
-      if (shown.name == control || shown.name.ends_with("/" + control)) return shown.point;
+      if (&shown.control->Object() == &object) return shown.point;
     }
     return std::nullopt;
   }
-  static bool CanPress(const std::string& control) { return PointOf(control).has_value(); }
+  bool CanPress(const std::string& control) { return PointOf(control).has_value(); }
   static bool Reads(const std::string& text) { return std::ranges::count(engine::ReadableTexts(), text) > 0; }
 
   void WaitFor(const std::string& control) {
