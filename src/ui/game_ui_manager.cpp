@@ -18,6 +18,7 @@
 #include "ui/shops/popup_skin.h"
 #include "ui/shops/popup_weapon.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/activation.h"
 
 using namespace engine;
 
@@ -93,6 +94,12 @@ Routine WaitThenPlay() {
 Ref<UIMainScreen> GameUIManager::MainScreen() { return instance ? instance->mainScreen : nullptr; }
 
 Ref<UIGameOver> GameUIManager::GameOverScreen() { return instance ? instance->gameOverScreen : nullptr; }
+
+bool GameUIManager::IsHideObjectInGame() {
+  return instance && instance->hideObjectInGameToggle && instance->hideObjectInGameToggle->IsOn();
+}
+
+void GameUIManager::CheckHideObject(bool isOn) { SetAllActive(hideObjectInGame, !isOn); }
 
 void GameUIManager::OnCreate() {
   GameManagerBase::OnCreate();
