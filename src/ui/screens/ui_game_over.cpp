@@ -20,7 +20,7 @@ constexpr float kDealSpacing = 0.5f;
 // Each rewarded advert watched makes the next one worth less.
 int ScaleCoinValue() {
   const GameConfig& config = DataManager::GameConfig();
-  const int steps = std::clamp(config.CoinScaleByAds() - AdsManager::VideoRewardedCount(), 1, kMostAdvertSteps);
+  const int steps = std::clamp(config.CoinScaleByAds() - AdsManager::VideoRewardedCount, 1, kMostAdvertSteps);
   return Saturate(static_cast<double>(steps) * config.CoinScale());
 }
 
