@@ -64,7 +64,8 @@ bool CanAffordAnUpgrade() {
 
 // The main screen is only worth a stop on a restart when there is something to buy there.
 void EnterLoadedStage(bool isRestart) {
-  if (IsEndless(DataManager::CurrentStage()) || (isRestart && !CanAffordAnUpgrade())) {
+  const bool skipsMainScreen = IsEndless(DataManager::CurrentStage()) || (isRestart && !CanAffordAnUpgrade());
+  if (skipsMainScreen && GameCoreManager::IsStageLoaded()) {
     GameCoreManager::PlayNormal();
   } else {
     GameStateManager::Idle();

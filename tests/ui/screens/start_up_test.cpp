@@ -68,6 +68,7 @@ TEST_F(StartUp, AfterAFailedLoadNothingPlaysByItselfAndPlayLoadsAgain) {
   DataManager::GameConfig().playAtFirstTime = 1;
   ASSERT_TRUE(RunUntil([] { return DataManager::CurrentStage() != nullptr; }, 5));
   const std::string id = std::exchange(DataManager::CurrentStage()->id, "no_such_scene");
+  Tap("ConfirmButton");
   GoToMainScreen();
   EXPECT_FALSE(Reaches(GameState::LoadGame, 2));
   EXPECT_EQ(State(), GameState::Idle);
