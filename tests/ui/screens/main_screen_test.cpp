@@ -52,5 +52,5 @@ TEST_F(MainScreen, TheLoadingBarNeverReadsAHundredAndCanRollBack) {
   bool isHidden = false;
   UIManager::DoStartCoroutine(UILoadGame::DoRollBack([&] { isHidden = true; }, true, ""));
   EXPECT_TRUE(RunUntil([&] { return isHidden; }, 2));
-  EXPECT_LE(UILoadGame::currentProcess, 0);
+  EXPECT_LE(UILoadGame::currentProcess.Get(), 0);
 }

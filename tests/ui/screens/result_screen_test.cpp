@@ -21,7 +21,7 @@ TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
   const int factor = std::min(config.CoinScaleByAds(), 3) * config.CoinScale();
   EXPECT_TRUE(Reads("50$") && Reads(fmt::format("{}$", 50 * factor)) && Reads("UNLOCK"));
   EXPECT_TRUE(Buff(EventID::OnUIDamageX2)->isUnlocked);
-  EXPECT_EQ(GameStatisticsManager::coinEarn, 0);
+  EXPECT_EQ(GameStatisticsManager::coinEarn.Get(), 0);
   EXPECT_FALSE(CanPress("NextButton") || CanPress("HomeButton"));
 
   const int before = CoinManager::TotalCoin();
