@@ -1,9 +1,16 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "ui/shops/popup_shop.h"
 
-class PopupSkin final : public engine::Component {
+// The shop that dresses the squad.
+class PopupSkin final : public PopupShop<SkinData> {
  public:
-  engine::Routine FillData() { co_return; }
-  void Hide() {}
+  PopupSkin() : PopupShop(kPooledTiles) {}
+
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  static constexpr int kPooledTiles = 20;
+
+  void PrepareShelf(BaseAsset<SkinData>& catalog) override;
 };

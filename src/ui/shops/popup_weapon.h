@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/prelude.h"
+#include "ui/shops/popup_shop.h"
 
-class PopupWeapon final : public engine::Component {
+// The shop that arms the squad.
+class PopupWeapon final : public PopupShop<WeaponData> {
  public:
-  engine::Routine FillData() { co_return; }
-  void Hide() {}
+  PopupWeapon() : PopupShop(kPooledTiles) {}
+
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  static constexpr int kPooledTiles = 10;
 };
