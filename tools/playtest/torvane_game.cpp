@@ -5,6 +5,7 @@
 #include "battle/spawning/creeps_manager.h"
 #include "battle/squad/allies_manager.h"
 #include "data/data_manager.h"
+#include "playtest/bots/career_bot.h"
 #include "quillkit/game_state_manager.h"
 
 using namespace engine;
@@ -25,4 +26,8 @@ bool TorvaneGame::IsInState(const std::string& name) const {
   return state ? GameStateManager::IsIn(*state) : PlayedGame::IsInState(name);
 }
 
-std::unique_ptr<Bot> TorvaneGame::MakeBot(const std::string& name) const { return PlayedGame::MakeBot(name); }
+std::unique_ptr<Bot> TorvaneGame::MakeBot(const std::string& name) const {
+  if (name == "battle") return std::make_unique<BattleBot>();
+  if (name == "career") return std::make_unique<CareerBot>();
+  return PlayedGame::MakeBot(name);
+}

@@ -19,12 +19,14 @@ struct ZoneData : ThemedCreep {
 // A trigger that the squad can trip once play has begun.
 class SquadTrigger : public engine::Component {
  public:
+  // Enabled for as long as it waits for the squad.
+  virtual engine::Collider& Volume() const = 0;
+
   void OnEnable() override;
   void OnDisable() override { subscriptions.Clear(); }
   void OnTriggerEnter(engine::Collider& other) override;
 
  protected:
-  virtual engine::Collider& Volume() const = 0;
   virtual void OnSquadEntered() = 0;
 
  private:

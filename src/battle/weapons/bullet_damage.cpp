@@ -36,6 +36,7 @@ void DamageAOE::Ins_DoDamage() {
 }
 
 void DamageAOE::Explose() {
+  isComing = false;
   const Vec3 centre = Flat(GetTransform().Position());
   for (const Ref<Collider>& caught : Physics::OverlapSphere(centre, aoeRange, targetLayer)) {
     if (!caught) continue;
@@ -52,6 +53,7 @@ void DamageAOE::ExplosionBigFx() { FxManager::ExplosionBigFx(BlastEffect()); }
 
 const MessageEffect& DamageAOE::UpdateMsgEffect() {
   const MessageAttack& shot = bullet->messageAttack;
+  isComing = true;
   messageEffect.position =
       shot.victim ? shot.victim->GetTransform().Position() + shot.randomPos : GetTransform().Position();
   messageEffect.time = std::max(bullet->timeToMove + bullet->delayToExplose - particleTime, 0.0f);

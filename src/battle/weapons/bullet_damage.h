@@ -34,6 +34,9 @@ class DamageAOE final : public BulletDamage {
   void ExplosionSmallFx();
   void ExplosionBigFx();
 
+  // The place and size of the blast, from the launch until it goes off.
+  std::optional<MessageEffect> ComingBlast() const { return isComing ? std::optional(messageEffect) : std::nullopt; }
+
   void Describe(engine::Fields& fields) override;
   void OnEnable() override { messageEffect.size = aoeRange; }
 
@@ -48,4 +51,5 @@ class DamageAOE final : public BulletDamage {
   float particleTime = 2;
 
   MessageEffect messageEffect;
+  bool isComing = false;
 };

@@ -50,6 +50,8 @@ void Input::PointerMove(Vec2 position, int pointer) { Continue(Phase::Move, poin
 
 void Input::PointerUp(Vec2 position, int pointer) { Continue(Phase::Up, pointer, position); }
 
+bool Input::IsPointerDown(int pointer) { return State().held.contains(pointer); }
+
 void Input::CancelPointers() {
   const std::map<int, Vec2> held = State().held;
   for (const auto& [pointer, position] : held) Continue(Phase::Cancel, pointer, position);

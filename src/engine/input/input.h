@@ -39,6 +39,8 @@ class Input {
   // A key by its role: "Jump" is the space bar.
   static bool ButtonWentDown(std::string_view name);
   static bool PointerWentDown();
+  // Counts what was put in since the last frame too.
+  static bool IsPointerDown(int pointer);
   // Where a pointer last was.
   static Vec2 PointerPosition();
   static const std::vector<PointerEvent>& PointerEvents();

@@ -65,6 +65,11 @@ void UIInGame::UpdateUI() {
   }
 }
 
+bool UIInGame::IsBoostFree(EventID buff) {
+  const Asset<InteractData> item = ItemOf(buff);
+  return item->isUnlocked && !NeedsAdvert(*item);
+}
+
 void UIInGame::Pause() {
   if (GameStateManager::IsIn(GameState::Play)) GameStateManager::Pause();
 }

@@ -19,6 +19,8 @@ class UIInGame final : public engine::Component {
   void Hide() { anim->Hide(); }
   // Shows which boosts are unlocked.
   void UpdateUI();
+  // Whether that boost is unlocked and asks for no advert.
+  static bool IsBoostFree(EventID buff);
   // In `Pause`, asks whether to leave the run.
   void backButtonOnClick();
 
