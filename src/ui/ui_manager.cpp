@@ -68,7 +68,7 @@ void UIManager::OnStart() {
     if (label) label->SetText(appVerstionDetail());
   }
   if (takeScreenshot) {
-    takeScreenshot->Object().SetActive(false);
+    takeScreenshot->Object().SetActive(DebugMode::IsDebugMode());
     takeScreenshot->onClick.Add(this, &UIManager::TakeScreenshotAndShare);
   }
 
