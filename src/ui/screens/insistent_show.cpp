@@ -8,13 +8,13 @@ using namespace engine;
 namespace {
 
 Routine AskUntilShown(Ref<UIAnimation> panel, Action onStart, Action onShown) {
-  while (panel->Status() != UIAnimStatus::IsShow) {
-    if (!panel->IsAnimation()) {
+  do {
+    if (panel->Status() == UIAnimStatus::IsHide) {
       panel->Show(onStart, onShown, false);
       if (panel->IsAnimation()) co_return;
     }
     co_await NextFrame();
-  }
+  } while (panel->Status() != UIAnimStatus::IsShow);
   CallIfSet(onShown);
 }
 

@@ -76,6 +76,8 @@ TEST_F(StartUp, AfterAFailedLoadNothingPlaysByItselfAndPlayLoadsAgain) {
   DataManager::CurrentStage()->id = id;
   Tap("PlayButton");
   EXPECT_EQ(State(), GameState::LoadGame);
-  ASSERT_TRUE(Reaches(GameState::Idle));
+  // The first play is still due, and now begins from a main screen that never left.
+  ASSERT_TRUE(Reaches(GameState::Play));
   EXPECT_TRUE(GameCoreManager::IsStageLoaded());
+  WaitFor("PauseButton");
 }
