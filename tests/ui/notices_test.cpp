@@ -123,4 +123,14 @@ TEST_F(Notices, AnAnswerMayOpenTheBoxAgain) {
   EXPECT_TRUE(CanRead("Two"));
 }
 
+TEST_F(Notices, ADoubleTapOnAnOpeningBoxAnswersItOnce) {
+  PopupMes::Show(
+      "One", "", "Yes", [] { PopupMes::Show("Two", "", "Yes"); }, "No", [this] { answers += "no "; });
+  RunSeconds(0.15);
+  ASSERT_TRUE(Tap("ConfirmButton") && Tap("CancelButton"));
+  RunSeconds(2);
+  EXPECT_EQ(answers, "");
+  EXPECT_TRUE(CanRead("Two"));
+}
+
 }  // namespace

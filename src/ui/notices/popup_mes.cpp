@@ -29,6 +29,7 @@ void PopupMes::Show(const std::string& title, const std::string& message, const 
 
   PopupMes& box = *instance;
   CanHideOnHardwareButtonClick = canHideOnHardwareButton;
+  box.isAnswered = false;
   box.title->SetText(title);
   box.message->SetText(message);
   box.Offer(*box.confirmButton, *box.confirmButtonContent, confirmButton, std::move(onConfirm));
@@ -39,9 +40,9 @@ void PopupMes::Show(const std::string& title, const std::string& message, const 
 
 void PopupMes::Offer(Button& button, Text& label, const std::string& text, Action action) {
   label.SetText(text);
-  button.onClick.Set(this, [action = std::move(action)] {
-    // The first answer counts. A tap on a box that is leaving would run its action after the next message.
-    if (Status() == UIAnimStatus::IsAnimationHide) return;
+  button.onClick.Set(this, [this, action = std::move(action)] {
+    // The first answer counts. A second would wait its turn, and then close the next message unread.
+    if (Status() == UIAnimStatus::IsAnimationHide || std::exchange(isAnswered, true)) return;
     actionOnHide = action;
     Hide();
   });

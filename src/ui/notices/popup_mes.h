@@ -38,4 +38,5 @@ class PopupMes final : public engine::Component {
   Ref<engine::Text> confirmButtonContent;
   Ref<engine::Button> cancelButton;
   Ref<engine::Text> cancelButtonContent;
+  bool isAnswered = false;
 };
