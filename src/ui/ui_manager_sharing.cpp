@@ -13,6 +13,7 @@
 #include "match/debug_mode.h"
 #include "quillkit/file_extend.h"
 #include "ui/ui_manager.h"
+#include "engine/platform/http.h"
 
 using namespace engine;
 
@@ -134,12 +135,12 @@ void UIManager::TakeAndShareScreenshot(const std::string& subject, const std::st
 
 void UIManager::GetScreenShot(std::function<void(Asset<Picture>)> sprite) {
   DebugMode::Log(" GetScreenShot");
-  DoStartCoroutine(FileExtend::DOLoadSprite("file://" + screenshotPath().string(), std::move(sprite)));
+  DoStartCoroutine(FileExtend::DOLoadSprite(FileUrl(screenshotPath()), std::move(sprite)));
 }
 
 void UIManager::DelScreenShot() {
   MainThread::Enqueue([] {
     screenshotTexture = nullptr;
-    std::filesystem::remove(screenshotPath());
+    FileExtend::Delete(screenshotPath());
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "support/game_test.h"
+#include "engine/core/files.h"
 
 using namespace engine;
 
@@ -66,6 +67,19 @@ TEST_F(Registry, SavesSharesAndDeletesAScreenshot) {
       0, true, [&](bool saved) { isSaved = saved; }, true);
   RunFrames(5);
   EXPECT_EQ(isSaved, false);
+}
+
+TEST_F(Registry, ReadsItsScreenshotBackFromAFolderOfAnyName) {
+  Quit();
+  options.dataDir /= "my games #1 %20";
+  create_directories(options.dataDir);
+  Start();
+  Load();
+  ReplaceFile(UIManager::screenshotPath(), Bitmap(3, 2).EncodePng());
+  std::optional<Asset<Picture>> sprite;
+  UIManager::GetScreenShot([&](Asset<Picture> loaded) { sprite = loaded; });
+  ASSERT_TRUE(RunUntil([&] { return sprite.has_value(); }, 10));
+  EXPECT_TRUE(*sprite && (*sprite)->Size() == Vec2(3, 2));
 }
 
 }  // namespace
