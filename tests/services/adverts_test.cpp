@@ -9,6 +9,8 @@
 #include "quillkit/game_state_manager.h"
 #include "services/ads_manager.h"
 #include "services/services_test.h"
+#include "audio_fx/particle_lock_at.h"
+#include "data/coin_manager.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -213,7 +215,7 @@ TEST_F(Adverts, KeysAndIdentifiersAreLoggedByTheirEndsOnly) {
 TEST_F(Adverts, PanelsClearTheBannerAtAnyScreenShapeUntilAdvertsAreRemoved) {
   LoadServices(R"({"name": "Adverts", "components": {"AdsManager": {"isRemoveAds": "NoAds"}}})",
                R"({"name": "Panel", "components": {"RectTransform": {"anchor": "stretch"}, "AdsBannerArea": {}}},
-                  {"name": "NoAds", "components": {"Toggle": {}, "UIToggle": {"toggle": "."}}},)");
+                  {"name": "NoAds", "components": {"Toggle": {}, "UIToggle": {}}},)");
   const RectTransform& panel = Named<RectTransform>("Panel");
   EXPECT_TRUE(Named("AdBanner").IsActive());
   EXPECT_NEAR(panel.Size().y, 1920 - 150, 0.1);
@@ -228,6 +230,24 @@ TEST_F(Adverts, PanelsClearTheBannerAtAnyScreenShapeUntilAdvertsAreRemoved) {
     WallClock::Shift(100);
     EXPECT_FALSE(AdsManager::IsTimeToShowAds());
   }
+}
+
+TEST_F(Adverts, AVideoForCoinsPaysAndSendsThemFlyingToTheCounter) {
+  LoadServices("", R"({"name": "Offer", "position": [0, -600]},
+    {"name": "Purse", "position": [300, 800], "components": {"Text": {}, "UITextNumber": {},
+      "CoinManager": {"number": ".", "particle": "Coins", "defaultTarget": "."}}},
+    {"name": "Coins", "components": {"ParticleSystem": {"effect": {"lifetime": 1}}, "ParticleLockAt": {}}},)");
+  int arrived = 0;
+  CoinManager::Particle()->OnEmitDone.Add(&Named("Purse"), [&](int) { ++arrived; });
+  CoinManager::GetByAds(Named("Offer").GetTransform(), "Shop", [this](AdEvent answer) { answers.push_back(answer); });
+  RunSeconds(6);
+  Tap("AdCloseButton");
+  RunSeconds(2.5);
+  EXPECT_THAT(answers, ElementsAre(AdEvent::Success));
+  EXPECT_EQ(CoinManager::TotalCoin(), CoinManager::CoinByAds());
+  EXPECT_TRUE(Reads(std::to_string(CoinManager::CoinByAds())));
+  EXPECT_TRUE(Reads("Thanks for watching!"));
+  EXPECT_EQ(arrived, 20);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ void UIToggle::Describe(Fields& fields) {
 
 void UIToggle::OnCreate() {
   instance = this;
-  if (!toggle) toggle = GetComponent<Toggle>();
   if (autoSaveLoad) SetIsOn(Preferences::GetInt(Name(), IsOn()) == 1);
 }
 
@@ -26,14 +25,16 @@ void UIToggle::OnStart() {
   UpdateStatus();
 }
 
-bool UIToggle::IsOn() const { return toggle && toggle->IsOn(); }
+Ref<Toggle> UIToggle::Switch() const { return toggle ? toggle : GetComponent<Toggle>(); }
+
+bool UIToggle::IsOn() const { return Switch() && Switch()->IsOn(); }
 
 void UIToggle::SetIsOn(bool isOn) {
-  if (toggle) toggle->SetIsOn(isOn);
+  if (Switch()) Switch()->SetIsOn(isOn);
 }
 
 void UIToggle::OnChangedAction(Callback<bool> action) {
-  if (toggle) toggle->onValueChanged.Add(std::move(action));
+  if (Switch()) Switch()->onValueChanged.Add(std::move(action));
 }
 
 void UIToggle::UpdateStatus() {

@@ -31,6 +31,9 @@ class UIToggle : public engine::Component {
   virtual void OnValueChanged(bool value);
 
  private:
+  // `toggle`, or the object's own. Managers that are created earlier ask for it before `OnCreate`.
+  Ref<engine::Toggle> Switch() const;
+
   Ref<engine::Toggle> toggle;
   // Shows `keyOn` or `keyOff`.
   Ref<UILocalizedText> status;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/device.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,6 +14,13 @@
 #include "ui/widgets/ui_text_effect_manager.h"
 #include "ui/widgets/ui_time_count_down.h"
 #include "ui/widgets/ui_vibrate.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_tweens.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/ui_text_number.h"
 
 using namespace engine;
 
@@ -151,6 +160,54 @@ TEST_F(Widgets, ALineSpansItsPointsAndAGradientShadesCorners) {
   Make<UIGradient>().Modify(mesh);
   for (const UiVertex& corner : mesh[0].corners)
     EXPECT_EQ(corner.color, (Color{corner.position.x == 30 ? 1.f : 0, 0, 0, 1}));
+}
+
+TEST_F(Widgets, AGradientReachesTheScreenWhileEnabled) {
+  LoadOnCanvas(R"({"name": "Sheet", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}, "UIGradient": {}}})");
+  const auto rise = [] {
+    const Bitmap screen = Display::Capture();
+    return screen.At(screen.width - 2, 100).r - screen.At(1, 100).r;
+  };
+  EXPECT_GT(rise(), 240);
+  Named<UIGradient>("Sheet").SetEnabled(false);
+  EXPECT_EQ(rise(), 0);
+}
+
+TEST_F(Widgets, ASpriteLineSpansItsPointsInSpace) {
+  LoadObjects(R"([{"name": "A", "position": [1, 0, 0]}, {"name": "B", "position": [3, 3, 6]}, {"name": "Line",
+    "components": {"SpriteRenderer": {"sprite": "pictures/ui/panel.svg"}, "LineScript": {"pointA": "A", "pointB": "B"}}}])");
+  RunFrames();
+  const SpriteRenderer& line = Named<SpriteRenderer>("Line");
+  EXPECT_LT(Distance(line.GetTransform().TransformPoint({line.size.x / 2, 0, 0}), {3, 3, 6}), 1e-3);
+  EXPECT_NEAR(line.size.x, 7, 1e-3);
+}
+
+TEST_F(Widgets, ANumberTicksAloudAndATextScramblesIntoPlace) {
+  LoadOnCanvas(R"({"template": "managers/audio"}, {"name": "Score", "components": {"Text": {}, "UITextNumber": {}}})");
+  std::string sounds;
+  Audio::onPlayed.Add(&Named("Score"), [&](const AudioClip& clip) { sounds += clip.name + " "; });
+  Named<UITextNumber>("Score").DOAnimation(0, 2, 1, 0, "x{0}", [&] { sounds += "done"; });
+  RunSeconds(1.1);
+  const Ref<Text> label = Named<Text>("Score");
+  EXPECT_EQ(label->GetText(), "x2");
+  EXPECT_EQ(sounds, "sfx_score_loop sfx_score_loop sfx_score_loop sfx_score_stop done");
+
+  TextExtend::DOText(label, "soon", "ÉLAN", 1, 0.5f, "", {}, ScrambleMode::Numerals);
+  RunSeconds(0.4);
+  EXPECT_EQ(label->GetText(), "soon");
+  RunSeconds(0.4);
+  EXPECT_THAT(label->GetText(), testing::MatchesRegex("ÉL[0-9][0-9]"));
+  RunSeconds(1);
+  EXPECT_EQ(label->GetText(), "ÉLAN");
+}
+
+TEST_F(Widgets, TheLandscapeSwitchTakesUpHowTheDeviceIsHeld) {
+  LoadOnCanvas(R"({"template": "ui/widgets/switch", "name": "Turn", "components": {"UIToggle": {}}}, {"template": "ui/notice_bar"})");
+  Display::SetSize(960, 540);
+  UIManager::instance->SupportLandScape(Named<UIToggle>("Turn"));
+  RunSeconds(0.3);
+  EXPECT_EQ(UIManager::currentOrientation.Get(), UIManager::Orientation::Landscape);
+  EXPECT_TRUE(CanRead("Support LandScape: LandscapeLeft"));
 }
 
 }  // namespace
