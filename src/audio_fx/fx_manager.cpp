@@ -100,7 +100,7 @@ void FxManager::OnItemPickUp(const MessageInteractItem& item) {
 }
 
 void FxManager::OnUpdate() {
-  if (isDebug && particleTest && Input::PointerWentDown()) EmitTestAtPointer();
+  if (isDebug && particleTest && Input::PointerWentDown() && Camera::Main()) EmitTestAtPointer();
 }
 
 void FxManager::EmitTestAtPointer() {

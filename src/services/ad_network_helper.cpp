@@ -106,7 +106,8 @@ void AdNetworkHelper::ShowInterstitial(AdCallback onSuccess, const std::string& 
 
 Routine AdNetworkHelper::DoShow(AdType type, Request request, float waitAvaibale) {
   AdsManager::ShowNoticeOnLoading();
-  for (float left = waitAvaibale; !IsReady(type) && left > 0; left -= kReadinessPoll) co_await Seconds(kReadinessPoll);
+  for (float left = waitAvaibale; !SlotOf(type).isReady && left > 0; left -= kReadinessPoll)
+    co_await Seconds(kReadinessPoll);
   co_await Seconds(kReadinessPoll);
   // The notice counts game time, so it would outlast the advert and go on blocking touches.
   if (UIToast::toastType == ToastType::Loading) UIToast::Hide();

@@ -17,7 +17,8 @@ class AdNetworkHelper final : public AdsBase {
                            float waitAvaibale);
   static void ShowInterstitial(AdCallback onSuccess, const std::string& placementName, const std::string& itemId,
                                float waitAvaibale);
-  static bool IsReady(AdType type) { return instance && instance->SlotOf(type).isReady; }
+  static bool InterIsReady() { return instance && instance->inter.isReady; }
+  static bool RewardIsReady() { return instance && instance->reward.isReady; }
 
   static void DestroyBaner();
 

@@ -50,9 +50,9 @@ bool RequireAdapter() {
   return false;
 }
 
-bool IsReady(AdType type) {
+bool IsReady(bool adapterHasOne) {
   if (GameUIManager::IsHideObjectInGame()) return true;
-  return AdsManager::instance && AdsManager::AdNetwork() == AdMobile::MEDIATION && AdNetworkHelper::IsReady(type);
+  return AdsManager::instance && AdsManager::AdNetwork() == AdMobile::MEDIATION && adapterHasOne;
 }
 
 // A notice that fails must not keep a player from a reward.
@@ -98,8 +98,9 @@ bool AdsManager::IsVideoDueInstead() {
 void AdsManager::ShowVideoReward(AdCallback onSuccess, const std::string& placementName, const std::string& itemId) {
   if (!RequireInstance(onSuccess)) return;
   if (!IsConnected()) {
-    PopupMes::Show("Connection Error", "Failed to connect to server. Please check your internet connection and try again!",
-                   "Okie", {}, "Cancel");
+    PopupMes::Show("Connection Error",
+                   "Failed to connect to server. Please check your internet connection and try again!", "Okie", {},
+                   "Cancel");
     SetStatus(AdType::VideoReward, AdEvent::NotInternet, placementName, itemId);
     return CallIfSet(onSuccess, AdEvent::NotInternet);
   }
@@ -114,11 +115,16 @@ void AdsManager::ShowVideoReward(AdCallback onSuccess, const std::string& placem
 void AdsManager::ShowNotice(AdEvent onSuccess) {
   TryNotice([onSuccess] {
     switch (onSuccess) {
-      case AdEvent::Success: return UIToast::ShowNotice("Thanks for watching!");
-      case AdEvent::NotInternet: return UIToast::ShowNotice("Please check your internet connection...!");
-      case AdEvent::NotAvailable: return UIToast::ShowNotice("Video Reward not ready, please try again...!");
-      case AdEvent::Fail: return UIToast::ShowNotice("Something wrong, please try again...!");
-      default: return UIToast::Hide();
+      case AdEvent::Success:
+        return UIToast::ShowNotice("Thanks for watching!");
+      case AdEvent::NotInternet:
+        return UIToast::ShowNotice("Please check your internet connection...!");
+      case AdEvent::NotAvailable:
+        return UIToast::ShowNotice("Video Reward not ready, please try again...!");
+      case AdEvent::Fail:
+        return UIToast::ShowNotice("Something wrong, please try again...!");
+      default:
+        return UIToast::Hide();
     }
   });
 }
@@ -158,8 +164,8 @@ bool AdsManager::IsTimeToShowAds() {
   return true;
 }
 
-bool AdsManager::InterstitialIsReady() { return IsReady(AdType::Interstitial); }
-bool AdsManager::VideoRewaredIsReady() { return IsReady(AdType::VideoReward); }
+bool AdsManager::InterstitialIsReady() { return IsReady(AdNetworkHelper::InterIsReady()); }
+bool AdsManager::VideoRewaredIsReady() { return IsReady(AdNetworkHelper::RewardIsReady()); }
 
 bool AdsManager::AutoRewardToInter() { return Tuning() && Tuning()->adRewardNotToInter == 1; }
 bool AdsManager::AutoInterToReward() { return Tuning() && Tuning()->adInterNotToReward == 1; }

@@ -35,6 +35,11 @@ void LogMoney(const char* goldEvent, const char* gemEvent, MoneyType moneyType, 
 
 }  // namespace
 
+UserData* AnalyticsManager::UserData() { return DataManager::UserData(); }
+Asset<StageData> AnalyticsManager::CurrentStage() { return DataManager::CurrentStage(); }
+Asset<SkinData> AnalyticsManager::CurrentSkin() { return DataManager::CurrentSkin(); }
+Asset<WeaponData> AnalyticsManager::CurrentWeapon() { return DataManager::CurrentWeapon(); }
+
 void AnalyticsManager::LogEvent(const std::string& eventName, const OnlineValues& eventData) {
   if (!EventNames::Require(eventName)) return;
   const std::string name = ToLower(EventNames::SnakeCase(EventNames::Cut(eventName)));
@@ -48,7 +53,7 @@ void AnalyticsManager::LogLevel(const std::string& eventName, const std::string&
 
 void AnalyticsManager::LogAds(AdType adType, AdEvent adEvent, const std::string& placementName,
                               const std::string& itemId) {
-  const Asset<StageData> stage = DataManager::CurrentStage();
+  const Asset<StageData> stage = CurrentStage();
   LogEvent(NameOf(adType) + "_" + NameOf(adEvent),
            {{"source", SourceOf(placementName, itemId)},
             {"placementName", OrUnknown(placementName)},
@@ -107,8 +112,8 @@ void AnalyticsManager::OnGameStateChanged(GameState current, GameState, const St
 }
 
 void AnalyticsManager::LogPlay(const std::string& stageId) {
-  const Asset<SkinData> skin = DataManager::CurrentSkin();
-  const Asset<WeaponData> weapon = DataManager::CurrentWeapon();
+  const Asset<SkinData> skin = CurrentSkin();
+  const Asset<WeaponData> weapon = CurrentWeapon();
   if (skin && !skin->id.empty()) LogEvent("using_skin_" + skin->id);
   if (weapon && !weapon->id.empty()) LogEvent("using_weapon_" + weapon->id);
   LogEvent("start_" + stageId);
@@ -117,7 +122,7 @@ void AnalyticsManager::LogPlay(const std::string& stageId) {
 
 void AnalyticsManager::OnAdStateChanged(AdType adType, AdEvent adEvent, const std::string& placementName,
                                         const std::string& itemId) {
-  UserData* user = DataManager::UserData();
+  ::UserData* user = UserData();
   if (!user) return;
   if (adEvent == AdEvent::Success) {
     switch (adType) {
@@ -151,6 +156,6 @@ void AnalyticsManager::OnUISkinBuyHandle(const SkinData& skin) { LogPurchase("bu
 void AnalyticsManager::OnUIWeaponBuyHandle(const WeaponData& weapon) { LogPurchase("buy_weapon_" + weapon.id); }
 
 void AnalyticsManager::LogPurchase(const std::string& eventName) {
-  const UserData* user = DataManager::UserData();
+  const ::UserData* user = UserData();
   LogEvent(eventName, {{"stage_id", StageId()}, {"index", user ? user->TotalWin() : 0}});
 }

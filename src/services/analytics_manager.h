@@ -7,7 +7,9 @@
 #include "quillkit/game_state_manager.h"
 #include "services/ad_types.h"
 
+class UserData;
 struct SkinData;
+struct StageData;
 struct WaveInfo;
 struct WeaponData;
 
@@ -17,6 +19,13 @@ NAMED_ENUM(MoneyType, Gold, Gem);
 class AnalyticsManager final : public engine::Component {
  public:
   static inline Static<Ref<AnalyticsManager>> instance;
+
+  // What the events are about. Each is null until the record has loaded.
+  static ::UserData* UserData();
+  static Asset<StageData> CurrentStage();
+  static Asset<SkinData> CurrentSkin();
+  static Asset<WeaponData> CurrentWeapon();
+  static std::string TAG() { return instance ? "[" + instance->TypeName() + "] " : ""; }
 
   // Sends the name cut to 32 characters and in snake case. It needs no instance.
   static void LogEvent(const std::string& eventName, const engine::OnlineValues& eventData = {});
@@ -32,7 +41,8 @@ class AnalyticsManager final : public engine::Component {
 
   static void LogAds(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemId);
   static void LogEarnMoney(MoneyType moneyType, const std::string& placementName, const std::string& itemId, int value);
-  static void LogSpendMoney(MoneyType moneyType, const std::string& placementName, const std::string& itemId, int value);
+  static void LogSpendMoney(MoneyType moneyType, const std::string& placementName, const std::string& itemId,
+                            int value);
 
   void OnCreate() override;
 

@@ -1,6 +1,8 @@
 #include "audio_fx/fx_manager.h"
 #include "audio_fx/particle_lock_at.h"
 #include "audio_fx/text_mesh_effect_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text_mesh.h"
 #include "quillkit/event_dispatcher.h"
@@ -13,17 +15,16 @@ namespace {
 
 class Effects : public GameTest {
  protected:
-  // Each system is named after its field.
-  void LoadManager() {
-    std::string fields, systems;
+  // Each system is named after its field. Further fields and objects begin with a comma.
+  void LoadManager(std::string fields = "", std::string objects = "") {
     for (const char* kind : {"hit", "hitCrit", "explosionSmall", "explosionBig", "playerInit", "enemyInit",
                              "warningPlayerSmall", "warningPlayerBig", "warningEnemySmall", "warningEnemyBig"}) {
       fields += fmt::format(R"(, "{0}Fx": "{0}")", kind);
-      systems += R"(, {"name": ")" + std::string(kind) + R"(", "components": {"ParticleSystem": {"effect": {}}}})";
+      objects += R"(, {"name": ")" + std::string(kind) + R"(", "components": {"ParticleSystem": {"effect": {}}}})";
     }
     LoadObjects(R"([{"name": "Fx", "components": {"FxManager": {"efxMoney": "Money")" + fields + R"(}}},
       {"name": "Money", "active": false, "components": {"TextMesh": {}, "EfxMoney": {"txtMoney": "."}}})" +
-                systems + "]");
+                objects + "]");
     RunFrames();
   }
 
@@ -100,6 +101,17 @@ TEST_F(Effects, CoinsDriftThenFlyToTheirTargetAndReportOnceEach) {
   RunSeconds(2);
   EXPECT_EQ(arrived, 6);
   EXPECT_EQ(coins.NumParticlesAlive, 0);
+}
+
+TEST_F(Effects, InDebugAPressOnTheGroundEmitsAroundThatSpot) {
+  LoadManager(R"(, "isDebug": true, "groundLayer": ["Ground"], "particleTest": "hit", "emit": 3)", R"(,
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 10, 0], "rotation": [90, 0, 0], "components": {"Camera": {}}},
+    {"name": "Floor", "layer": "Ground", "components": {"BoxCollider": {"size": [50, 2, 50], "isTrigger": true}}})");
+  Input::PointerDown(Display::Size() / 2.0f);
+  RunFrames(3);
+  const std::vector<Vec3> spots = Spots("hit"), expected{{0, 1, 0}, {-2, 1, 0}, {2, 1, 0}};
+  ASSERT_EQ(spots.size(), expected.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) EXPECT_LT(Distance(spots[i], expected[i]), 0.01) << i;
 }
 
 }  // namespace

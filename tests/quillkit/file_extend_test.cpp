@@ -87,4 +87,17 @@ TEST_F(Files, NamesComeFromTheEndOfAPath) {
   EXPECT_EQ(FileExtend::HideUrl("a/b"), "");
 }
 
+TEST_F(Files, ASaveThatCanBeNeitherReadNorMovedAsideIsNotWrittenOver) {
+  struct Unreadable {
+    static Unreadable FromBytes(std::string_view) { throw std::runtime_error("damaged"); }
+  };
+  // Short enough to be saved under, but too long to take the ending of a file that is moved aside.
+  const std::string name(243, 'n');
+  FileExtend::SaveData(name, Note{"precious"});
+  EXPECT_FALSE(FileExtend::LoadData<Unreadable>(name));
+  FileExtend::SaveData(name, Note{"fresh"});
+  EXPECT_EQ(Logged("[SaveData] Exception: "), 1);
+  EXPECT_EQ(ReadFile(FileExtend::FileNameToPath(name + ".gd")), "precious");
+}
+
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(Analytics, WinsAndLossesAreReportedWhenTheyHappen) {
   PostEvent(EventID::OnWaveStart, WaveInfo{.index = 2});
   GameStateManager::InitWave();
   PostEvent(EventID::OnUISkinBuy, *DataManager::CurrentSkin());
-  EXPECT_THAT(NewEvents(), ElementsAre(R"(endless{"wave":3})", "stage_waveinit",
-                                       R"(buy_skin_scout{"stage_id":"s1","index":0})"));
+  EXPECT_THAT(NewEvents(),
+              ElementsAre(R"(endless{"wave":3})", "stage_waveinit", R"(buy_skin_scout{"stage_id":"s1","index":0})"));
 }
 
 TEST_F(Analytics, AttributionLabelsOnlyMilestones) {
@@ -89,6 +89,26 @@ TEST_F(Analytics, TheJournalIsRotatedAndSurvivesMalformedText) {
   EXPECT_LT(std::filesystem::file_size(options.dataDir / "analytics.jsonl"), 2u << 20);
   EXPECT_GT(std::filesystem::file_size(options.dataDir / "analytics.1.jsonl"), 4u << 20);
   EXPECT_EQ(NewEvents("user_property").size(), 1u);
+}
+
+TEST_F(Analytics, TheRecordMirrorsOnlyTheChangesThatItAccepts) {
+  UserData& user = *DataManager::UserData();
+  NewEvents("user_property");
+  for (const int value : {3, 3, 0}) {
+    user.SetWinStreak(value);
+    user.SetTotalPlay(value * 5'000'000'000);
+  }
+  EXPECT_THAT(
+      NewEvents("user_property"),
+      ElementsAre(R"(WinStreak{"value":"3"})", R"(TotalPlay{"value":"15000000000"})", R"(WinStreak{"value":"0"})"));
+}
+
+TEST_F(Analytics, AButtonReportsItsClicksByItsName) {
+  Restart();
+  LoadServices("", R"({"template": "ui/widgets/button", "name": "PlayNow", "components": {"ButtonAnalytics": {}}},)");
+  NewEvents();
+  Tap("PlayNow");
+  EXPECT_THAT(NewEvents(), ElementsAre("playnow_click"));
 }
 
 }  // namespace

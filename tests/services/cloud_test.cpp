@@ -4,9 +4,13 @@
 #include "engine/online/online.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
+#include "engine/render/picture.h"
 #include "match/debug_mode.h"
+#include "services/game_services_manager.h"
+#include "services/popup_rating.h"
 #include "services/services_test.h"
 #include "support/local_server.h"
+#include "ui/ui_manager.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -112,10 +116,17 @@ TEST_F(Cloud, NumbersThatCannotBeReadAreAbsentAndHugeOnesSaturate) {
     int whole;
     float real;
   } cases[] = {
-      {"12.5", 12, 12.5f},          {R"("12.5")", 12, 12.5f},        {"-1", -1, kAbsent},
-      {R"("1e3")", 1000, kAbsent},  {"true", 1, 1},                  {"null", kAbsent, kAbsent},
-      {R"("soon")", kAbsent, kAbsent}, {"4294967296", INT_MAX, 4294967296.f}, {"1e300", INT_MAX, kAbsent},
-      {"-1e300", INT_MIN, kAbsent}, {"5e-324", 0, 0},
+      {"12.5", 12, 12.5f},
+      {R"("12.5")", 12, 12.5f},
+      {"-1", -1, kAbsent},
+      {R"("1e3")", 1000, kAbsent},
+      {"true", 1, 1},
+      {"null", kAbsent, kAbsent},
+      {R"("soon")", kAbsent, kAbsent},
+      {"4294967296", INT_MAX, 4294967296.f},
+      {"1e300", INT_MAX, kAbsent},
+      {"-1e300", INT_MIN, kAbsent},
+      {"5e-324", 0, 0},
   };
   std::string members;
   for (std::size_t i = 0; i < std::size(cases); ++i) members += fmt::format(R"(, "{}": {})", i, cases[i].json);
@@ -157,6 +168,68 @@ TEST_F(Cloud, OneButtonSignsInAndOutAndOnlyAnEmptyNameIsFilled) {
     Tap("SignIn");
     EXPECT_TRUE(Reads("Sign in to save or backup your process on cloud") && Reads("Local Profile"));
   }
+}
+
+TEST_F(Cloud, APushMessageIsKeptAndLoggedButItsLinkIsNotOpened) {
+  StartWith("");
+  MessagingClient& client = Online::Get<MessagingClient>();
+  client.onMessage({PushNotification{"Gift {0}", "Come back", "news"}, "hq", "https://x.example", {{"coins", "5"}}});
+  EXPECT_EQ(Logged("Title: Gift {0}") + Logged("ChannelId: news") + Logged("coins: 5"), 3);
+  EXPECT_TRUE(Device::OpenedUrls().empty());
+  client.onMessage({});
+  EXPECT_TRUE(CloudHelper::cloudMessage.Value() && !CloudHelper::notification.Value());
+  EXPECT_EQ(Logged(CloudHelper::token.Value()), 0);
+}
+
+TEST_F(Cloud, ALeaderboardSignsInFirstAndScoresWaitForThat) {
+  LoadServices();
+  GameServicesManager::PostScore(1, "early");
+  GameServicesManager::ShowLeaderboard("best");
+  RunFrames(2);
+  GameServicesManager::PostScore(2, "best");
+  RunFrames(2);
+  EXPECT_EQ(Logged("no leaderboard 'best'"), 1);
+  EXPECT_EQ(Logged("PostScore to best false"), 1);
+  EXPECT_EQ(Logged("PostScore to early"), 0);
+}
+
+TEST_F(Cloud, ASavedGameIsCommittedWithItsTimeAndASquareCover) {
+  struct Shelf final : GameServicesClient, SavedGameClient {
+    std::string PlatformName() const override { return ""; }
+    void Activate(const Configuration&) override {}
+    void Authenticate(bool, std::function<void(SignInStatus)>) override {}
+    void SignOut() override {}
+    std::optional<LocalUser> User() const override { return {}; }
+    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)>) override {}
+    void ShowLeaderboard(const std::string&) override {}
+    SavedGameClient* SavedGames() override { return this; }
+    void Open(const std::string&, std::function<void(std::optional<SavedGame>)> done) override { done({}); }
+    void Read(const SavedGame&, std::function<void(std::optional<std::string>)> done) override { done({}); }
+    void Commit(const SavedGame&, const SavedGameUpdate& update, const std::string&,
+                std::function<void(std::optional<SavedGame>)>) override {
+      committed = update;
+    }
+    SavedGameUpdate committed;
+  };
+  const auto playAndSave = [] {
+    GameServicesManager::OpenSavedGame("slot");
+    GameServicesManager::SaveGameData({"slot"}, "bytes", 90);
+    GameServicesManager::LoadGameData({"slot"});
+  };
+  // The local profile keeps none.
+  playAndSave();
+  const Shelf& shelf = Online::Use<GameServicesClient>(std::make_unique<Shelf>());
+  playAndSave();
+  EXPECT_EQ(shelf.committed.playedSeconds, 90);
+  EXPECT_EQ(Picture::FromBytes(shelf.committed.coverPng)->Size(), Vec2(1024, 1024));
+}
+
+TEST_F(Cloud, WithNoStoreToAskAReviewOpensTheStorePage) {
+  LoadServices();
+  UIManager::DoStartCoroutine(PopupRating::DORate(true));
+  RunSeconds(1);
+  EXPECT_EQ(Logged("RequestReviewFlow: StoreNotFound"), 1);
+  EXPECT_THAT(Device::OpenedUrls(), ElementsAre(UIManager::shareUrl.Value()));
 }
 
 }  // namespace
