@@ -44,17 +44,17 @@ void CreepZone::Describe(Fields& fields) {
   fields("colliderInit", colliderInit);
 }
 
-Collider& CreepZone::Volume() const { return *colliderInit; }
+void CreepZone::Validate() const {
+  if (!colliderInit && !GetComponent<BoxCollider>()) throw std::invalid_argument("a zone needs a BoxCollider");
+}
+
+Collider& CreepZone::Volume() const { return colliderInit ? *colliderInit : *GetComponent<BoxCollider>(); }
 
 int CreepZone::TotalOfCreeps() const {
   std::ptrdiff_t total = 0;
   for (const ZoneData& entry : zoneDatas)
     total += std::ssize(entry.creepPos) - std::count(entry.creepPos.begin(), entry.creepPos.end(), nullptr);
   return static_cast<int>(total);
-}
-
-void CreepZone::OnCreate() {
-  if (!colliderInit) colliderInit = GetComponent<BoxCollider>();
 }
 
 void CreepZone::OnEnable() {

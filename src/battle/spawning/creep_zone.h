@@ -51,7 +51,7 @@ class CreepZone final : public SquadTrigger {
   void ClearTest();
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override;
+  void Validate() const override;
   void OnEnable() override;
   void OnStart() override;
 

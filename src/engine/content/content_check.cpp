@@ -7,12 +7,10 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
 
-// Such a template is only a piece of others, and may lack fields or refer to objects that they supply.
-bool IsPartial(const std::string& name) { return std::filesystem::path(name).filename().string().starts_with('_'); }
-
-}  // namespace
+bool IsPartialTemplate(const std::string& name) {
+  return std::filesystem::path(name).filename().string().starts_with('_');
+}
 
 std::vector<std::string> CheckContentFiles() {
   std::vector<std::string> problems;
@@ -24,7 +22,7 @@ std::vector<std::string> CheckContentFiles() {
     }
   };
   for (const std::string& name : Content::List("templates", ".json")) {
-    if (IsPartial(name)) {
+    if (IsPartialTemplate(name)) {
       check([&] { TemplateMerger().Expand(ContentNode::Read("templates/" + name + ".json")); });
     } else {
       check([&] { Content::Template(name); });
