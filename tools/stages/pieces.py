@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-SPACING = 1.7  # between two members of a group
+SPACING = 2  # between two members of a group
 CLEARANCE = 0.9  # from the arena's edge and from cover
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
@@ -75,14 +75,14 @@ def names(objects):
 
 @dataclass
 class Zone:
-    """Groups of (kind, count, centre), released when the squad passes `line`. The trigger covers all that lies beyond."""
+    """Groups of (kind, count, centre) that sleep until the squad passes `line`. The trigger covers all that lies beyond."""
 
     name: str
     line: float
     groups: list
-    hidden: bool = False
-    pause: float = 0  # seconds between two groups
     parent = "Enemies"
+    hidden = False
+    pause = 0
 
     def objects(self, arena, sleepers):
         # Hidden groups appear one after another, so only sleepers have to make room for each other.
@@ -94,6 +94,16 @@ class Zone:
         depth = round(arena.far_end - self.line, 1)
         box = {"center": [0, 1, round(self.line + depth / 2, 2)], "size": [math.ceil(2 * arena.half_width), 4, depth]}
         return [{"template": "stages/zone", "name": self.name, "components": {"BoxCollider": box, "CreepZone": zone}, "children": children}]
+
+
+class Stream(Zone):
+    """A hidden zone: once the squad passes `line`, its groups appear `pause` seconds apart."""
+
+    hidden = True
+
+    def __init__(self, name, line, pause, groups):
+        super().__init__(name, line, groups)
+        self.pause = pause
 
 
 @dataclass

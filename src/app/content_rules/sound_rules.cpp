@@ -18,7 +18,8 @@ constexpr const char* kSoundsInCode[] = {
 // The name in a field called "sound...", or in an action that plays one; null for any other value.
 const ContentNode* SoundNameIn(const ContentNode& value) {
   if (value.Is(ContentNode::Kind::String)) {
-    return value.Key().starts_with("sound") && value.Key() != "soundPath" ? &value : nullptr;
+    const std::string& field = value.Key();
+    return field.starts_with("sound") && field != "soundPath" && field != "soundToggle" ? &value : nullptr;
   }
   const ContentNode* call = value.Is(ContentNode::Kind::Record) ? value.Find("call") : nullptr;
   return call && call->AsString() == "SoundManager.UIPlay" ? value.Find("with") : nullptr;
