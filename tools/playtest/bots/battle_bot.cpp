@@ -54,11 +54,15 @@ bool BattleBot::UseBoost(const Buttons& buttons) {
 
 void BattleBot::Steer() {
   if (GameStateManager::IsIn(GameState::Play, GameState::Finishing)) {
-    const BattleSight sight = BattleSight::Glance();
+    BattleSight sight = BattleSight::Glance();
+    // It takes a moment to react: the threats that it answers are those of the glance before.
+    std::swap(sight.fighters, lastSight.fighters);
+    std::swap(sight.blasts, lastSight.blasts);
     heading = ChooseHeading(sight, heading);
     wantsBoost = IsHardPressed(sight);
   } else {
     heading = kZero;
+    lastSight = {};
     wantsBoost = false;
   }
   thumb.Steer(heading);

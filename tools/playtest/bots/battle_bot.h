@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/bots/battle_sight.h"
 #include "playtest/bots/buttons.h"
 #include "playtest/bots/thumb.h"
 #include "playtest/played_game.h"
@@ -23,6 +24,8 @@ class BattleBot : public Bot {
 
   Thumb thumb;
   long frame = 0;
+  // Its threats are still to be reacted to.
+  BattleSight lastSight;
   engine::Vec3 heading = engine::kZero;
   bool wantsBoost = false;
   // Looks in a row at a card pick that offered nothing free.

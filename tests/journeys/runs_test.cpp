@@ -1,0 +1,136 @@
+#include "engine/core/files.h"
+#include "engine/platform/device.h"
+#include "journeys/run_journey.h"
+#include "ui/ui_manager.h"
+
+using namespace engine;
+
+namespace {
+
+class Runs : public RunJourney {
+ protected:
+  Runs() { options.offline = true; }
+};
+
+TEST_F(Runs, ANewcomerStartsInPlayWinsClaimsGoesOnAndFindsItAllAgain) {
+  LaunchIntoPlay();
+  EXPECT_EQ(Stage(), "STAGE 1-1");
+  const int startingSquad = seen["allies"];
+  Do("bot battle");
+  Until("Complete", 60);
+  EXPECT_GT(seen["allies"], startingSquad);
+  EXPECT_EQ(seen["level"], 1);
+
+  Wait(3);
+  EXPECT_FALSE(CanPress("NextButton"));
+  ClaimCoins();
+  const int coins = Coins();
+  EXPECT_GE(coins, 50);
+  Tap("NextButton");
+  AwaitControl("PlayButton");
+  EXPECT_EQ(Stage(), "STAGE 1-2");
+
+  Launch();
+  AwaitControl("PlayButton");
+  Wait(2);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(Stage(), "STAGE 1-2");
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(seen["level"], 1);
+  // The win unlocked this boost.
+  Tap("PlayButton");
+  Tap("SkipButton");
+  Until("Play");
+  Tap("DamageBoost");
+  AwaitText("Damage Up!!!");
+}
+
+TEST_F(Runs, AWeakSquadThatStandsStillLosesAndWithoutCoinsRestartsStraightIntoPlay) {
+  LaunchAt(kHardRaid);
+  Tap("PlayButton");
+  StandStillUntilTheEnd();
+  ASSERT_EQ(State(), "GameOver");
+  EXPECT_EQ(seen["allies"], 0);
+  EXPECT_EQ(seen["timeScale"], 1);
+
+  Tap("RestartButton");
+  Until("Ready");
+  EXPECT_EQ(Stage(), "STAGE 3-2");
+  EXPECT_EQ(seen["allies"], 1);
+  EXPECT_EQ(seen["enemies"], 0);
+  // Nothing of the lost run is in the way of the next one.
+  StandStillUntilTheEnd();
+  EXPECT_EQ(State(), "GameOver");
+}
+
+TEST_F(Runs, ARestartWithCoinsStopsAtTheMainScreen) {
+  LaunchAt(kHardRaid, 500);
+  Tap("PlayButton");
+  StandStillUntilTheEnd();
+  ClaimCoins();
+  Tap("RestartButton");
+  AwaitControl("PlayButton");
+  Wait(2);
+  EXPECT_EQ(State(), "Idle");
+  EXPECT_EQ(Stage(), "STAGE 3-2");
+}
+
+TEST_F(Runs, PauseStopsTheBattleUntilItIsResumedOrQuit) {
+  LaunchIntoPlay();
+  Do("hold 0 100");
+  Await("a recruit", [&] { return seen["allies"] > 1; });
+  Do("release");
+  Tap("PauseButton");
+  const double pausedAt = Do("wait 0.1")["time"];
+  Wait(3);
+  EXPECT_EQ(seen["time"], pausedAt);
+  Tap("ResumeButton");
+  EXPECT_EQ(State(), "Play");
+  EXPECT_EQ(seen["timeScale"], 1);
+
+  Tap("PauseButton");
+  Tap("QuitButton");
+  AwaitText("QUIT!?");
+  Tap("ConfirmButton");
+  Tap("QuitButton");
+  EXPECT_EQ(State(), "Pause");
+  Tap("CancelButton");
+  AwaitControl("PlayButton");
+  EXPECT_EQ(Stage(), "STAGE 1-1");
+  EXPECT_EQ(seen["allies"], 1);
+
+  Tap("PlayButton");
+  Do("bot battle");
+  Until("Complete", 60);
+}
+
+TEST_F(Runs, ARemoteVersionAboveOursPromptsForTheUpdateAndTheGameGoesOn) {
+  const std::filesystem::path remote = options.dataDir / "remote.json";
+  ReplaceFile(remote, R"({"suggestUpdateVersion": 999999})");
+  options.offline = false;
+  options.remoteConfigUrl = "file://" + remote.string();
+  Launch();
+  AwaitText("New version avaiable!");
+  Tap("ConfirmButton");
+  Until("Play");
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre(UIManager::shareUrl.Value()));
+}
+
+TEST_F(Runs, TheSameSeedGivesTheSameRunAndAnotherSeedAnother) {
+  const std::filesystem::path folder = options.dataDir;
+  const auto play = [&](const std::string& player, int seed) {
+    options.dataDir = folder / player;
+    options.seed = seed;
+    LaunchAt("stage_1_2");
+    Do("bot career");
+    std::vector<std::string> story;
+    for (int i = 0; i < 12; ++i)
+      story.push_back(Do("wait 2.5").dump() + std::to_string(RandomStream(Random::Stream()).Next()));
+    return story;
+  };
+  const auto first = play("first", 7);
+  EXPECT_EQ(play("second", 7), first);
+  EXPECT_NE(play("third", 8), first);
+}
+
+}  // namespace
