@@ -1,0 +1,227 @@
+#include "audio_fx/music_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/platform/device.h"
+#include "engine/ui/slider.h"
+#include "journeys/menus_journey.h"
+#include "match/debug_mode.h"
+#include "match/quality_manager.h"
+#include "services/ads_manager.h"
+#include "services/popup_rating.h"
+#include "ui/popups/popup_reward.h"
+#include "ui/popups/ui_reward.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/ui_vibrate.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+class Income : public MenusJourney {
+ protected:
+  static constexpr int kFullCase = 1000;
+
+  // A new player's case is full.
+  void SetUp() override {
+    OpenMainScreen();
+    Tap("IncomeButton");
+    AwaitText("Case is full! Claim NOW!");
+  }
+
+  void Claim() {
+    Tap("ClaimIncome");
+    Wait(2);
+  }
+
+  void OpenAfter(int seconds) {
+    Do(fmt::format("clock {}", seconds));
+    Tap("IncomeButton");
+    Wait(0.5);
+  }
+};
+
+TEST_F(Income, HoursAwayFillTheCaseAndAClockSetBackTakesNothing) {
+  Claim();
+  EXPECT_EQ(Coins(), kFullCase);
+  OpenAfter(3 * kHour);
+  EXPECT_TRUE(Reads("300"));
+  Tap("Close");
+  OpenAfter(-2 * kHour);
+  EXPECT_TRUE(Reads("300"));
+
+  Do("background");
+  Wait(kHour);
+  Do("foreground");
+  Claim();
+  EXPECT_EQ(Coins(), kFullCase + 400);
+}
+
+TEST_F(Income, AVideoTriplesTheClaim) {
+  Tap("ClaimIncomeByAdvert");
+  WatchAdvert();
+  Wait(2);
+  EXPECT_EQ(Coins(), 3 * kFullCase);
+  EXPECT_LT(User().RewardIncome(), 1);
+}
+
+TEST_F(Income, AClaimIsPaidOnceWhenTheGameIsPausedDuringItsShake) {
+  Tap("ClaimIncome");
+  Do("background");
+  DataManager::Load();
+  EXPECT_EQ(User().TotalCoin(), kFullCase);
+  Do("foreground");
+  Wait(2);
+  EXPECT_EQ(Coins(), kFullCase);
+}
+
+TEST_F(Income, AClaimSurvivesQuittingDuringItsShake) {
+  Tap("ClaimIncome");
+  ASSERT_EQ(Coins(), 0);
+  Relaunch();
+  EXPECT_EQ(Coins(), kFullCase);
+  EXPECT_LT(User().RewardIncome(), 1);
+}
+
+using Gift = MenusJourney;
+
+TEST_F(Gift, IsHandedOutOnceWhicheverWayItIsTaken) {
+  OpenMainScreen();
+  for (const std::string button : {"OpenGift", "TakeGift", ""}) {
+    int taken = 0;
+    PopupReward::Show(
+        {}, [&] { ++taken; }, "a gift", "", button.empty());
+    AwaitText("A GIFT");
+    if (!button.empty()) Tap(button);
+    Wait(3);
+    EXPECT_EQ(taken, 1) << button;
+    EXPECT_FALSE(Reads("A GIFT")) << button;
+  }
+}
+
+TEST_F(Gift, TheBarCountsWinsInCyclesOfTheTunedLength) {
+  OpenMainScreen();
+  UIReward& bar = Make<UIReward>();
+  const std::tuple<int, int, float> cases[] = {{5, 0, 0}, {5, 7, 0.4f}, {5, 10, 1}, {4, 9, 0.25f}, {0, 10, 1}};
+  for (const auto& [cycle, wins, share] : cases) {
+    DataManager::GameConfig().rewardCount = cycle;
+    User().SetTotalWin(wins);
+    bar.Init();
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(bar.Process(), share) << wins << " wins in cycles of " << cycle;
+  }
+}
+
+class Rating : public MenusJourney {
+ protected:
+  void SetUp() override {
+    OpenMainScreen();
+    DataManager::GameConfig().promtRateAtWin = 1;
+    // No interstitial gets in the way.
+    User().SetIsRemovedAds(true);
+  }
+
+  void WinAndGoOn() {
+    Tap("PlayButton");
+    Until("Play");
+    Do("key =");
+    Tap("CoinCard/Claim");
+    Tap("NextButton");
+    Wait(1);
+  }
+};
+
+TEST_F(Rating, AHighRatingOpensTheStoreAndRestsAWeek) {
+  WinAndGoOn();
+  Tap("Star5");
+  AwaitText("Thanks for your rating!");
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre(UIManager::shareUrl.Value()));
+  EXPECT_NEAR(PopupRating::LastTimePromtRate() - DateTime::Now(), 7 * kDay, 10);
+  EXPECT_FALSE(PopupRating::IsAutoPromtRate());
+}
+
+TEST_F(Rating, ALowRatingStaysInTheGame) {
+  WinAndGoOn();
+  Tap("Star2");
+  AwaitText("Thanks for your rating!");
+  EXPECT_TRUE(Device::OpenedUrls().empty());
+  EXPECT_NEAR(PopupRating::LastTimePromtRate() - DateTime::Now(), 3 * kDay, 10);
+}
+
+TEST_F(Rating, AfterLaterTheStoreAsksADayOn) {
+  WinAndGoOn();
+  EXPECT_TRUE(Reads("RATE US"));
+  EXPECT_FALSE(Reads("LATER"));
+  Tap("RateLater");
+  WinAndGoOn();
+  EXPECT_TRUE(Device::OpenedUrls().empty());
+
+  Do(fmt::format("clock {}", kDay));
+  WinAndGoOn();
+  EXPECT_FALSE(Reads("RATE US"));
+  EXPECT_EQ(Device::OpenedUrls().size(), 1u);
+}
+
+TEST_F(Rating, IsDueOnlyAtTheTunedWin) {
+  Tap("PlayButton");
+  Until("Play");
+  EXPECT_FALSE(PopupRating::IsTimeToPromtRate());
+  Do("key =");
+  Until("Complete");
+  const std::tuple<int, int, bool> cases[] = {{5, 4, true}, {5, 5, false}, {5, 9, true}, {0, 9, false}, {-1, 9, false}};
+  for (const auto& [period, runs, isDue] : cases) {
+    DataManager::GameConfig().promtRateAtWin = period;
+    User().SetTotalPlay(runs);
+    EXPECT_EQ(PopupRating::IsTimeToPromtRate(), isDue) << "run " << runs << " with a period of " << period;
+  }
+}
+
+using Settings = MenusJourney;
+
+TEST_F(Settings, HoldAfterARestartWithoutBeingOpened) {
+  OpenMainScreen();
+  Tap("SettingsButton");
+  for (const char* name : {"MusicSwitch", "SoundSwitch", "VibrationSwitch", "SignIn"}) Tap(name);
+  AwaitText("Sign out");
+  Named<Slider>("QualitySlider").SetValue(3);
+  AwaitText("Ultra");
+
+  Relaunch();
+  Wait(2);
+  EXPECT_FALSE(MusicManager::IsOn());
+  EXPECT_EQ(MusicManager::AudioSourceReal()->volume, 0);
+  EXPECT_FALSE(Named<Toggle>("SoundSwitch").IsOn());
+  UIVibrate::Vibrate();
+  EXPECT_EQ(Device::VibrationCount(), 0);
+  EXPECT_EQ(QualityManager::Quality(), Quality::Ultra);
+}
+
+using DebugPanel = MenusJourney;
+
+TEST_F(DebugPanel, OpensByTappingTheVersionAndIsStillThereAfterARestart) {
+  OpenMainScreen();
+  EXPECT_FALSE(CanPress("OpenDebug"));
+  Tap("SettingsButton");
+  for (int tap = 0; tap < 6; ++tap) Tap("Version");
+  Tap("OpenDebug");
+  Tap("LogSwitch");
+  DebugMode::Log("a line for the panel");
+  AwaitText("a line for the panel");
+  Tap("CleanScreenSwitch");
+  EXPECT_FALSE(Named("Purse").IsActive());
+  Tap("CleanScreenSwitch");
+  EXPECT_FALSE(AdsManager::IsRemoveAds());
+  Tap("RemoveAdsSwitch");
+  EXPECT_TRUE(AdsManager::IsRemoveAds());
+
+  Relaunch();
+  Tap("Screenshot");
+  Wait(0.5);
+  EXPECT_TRUE(std::filesystem::exists(UIManager::screenshotPath()));
+  Tap("OpenDebug");
+  Tap("DebugModeSwitch");
+  EXPECT_FALSE(CanPress("OpenDebug"));
+}
+
+}  // namespace
