@@ -45,7 +45,8 @@ void InteractRadaChase::Describe(Fields& fields) {
 
 void InteractRadaChase::OnEnable() {
   WeaponSensor::OnEnable();
-  subscriptions.Listen(EventID::OnDeath, this, &InteractRadaChase::OnDeathHandle);
+  // Early, while the dead soldier is still its creep's target.
+  subscriptions.Listen(EventID::OnDeath, this, &InteractRadaChase::OnDeathHandle, DispatcherType::Early);
 }
 
 void InteractRadaChase::OnTriggerEnter(Collider& other) {

@@ -85,7 +85,9 @@ std::vector<Ref<Character>> CreepWave::SpawnList() const {
   const double scale = EndlessFactor(DataManager::GameConfig().EndlessTotalScale());
   std::vector<Ref<Character>> creeps;
   for (const WaveData& entry : waveDatas) {
-    creeps.insert(creeps.end(), std::clamp(Saturate(scale * entry.creepCount), 0, kMostOfOneKind), entry.CreepPrefab());
+    if (entry.creepCount <= 0) continue;
+    // A scale below 1 must not empty the wave, which would then never end.
+    creeps.insert(creeps.end(), std::clamp(Saturate(scale * entry.creepCount), 1, kMostOfOneKind), entry.CreepPrefab());
   }
   return creeps;
 }

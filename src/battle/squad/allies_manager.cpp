@@ -207,13 +207,16 @@ void AlliesManager::OnUIUpgradeSquadHandle(Payload) {
 void AlliesManager::OnItemPickUpHandle(const MessageInteractItem& item) {
   if (item.interactType != InteractType::Weapon) return;
   const Vec3 position = item.source ? item.source->GetTransform().Position() : Centre();
-  const int repetitions = BuffManager::IsActive(EventID::OnUIJoinX2) ? DataManager::GameConfig().AllyAtBuff() : 1;
+  const int repetitions = BuffManager::IsActive(EventID::OnUIJoinX2)
+                              ? std::min(DataManager::GameConfig().AllyAtBuff(), Formation::sumOfChildren)
+                              : 1;
   for (int i = 0; i < repetitions; ++i) {
     if (item.weaponType == WeaponType::Pistol) {
       SpawnAlly(position, 0, item.value);
     } else {
       SpawnSpecial(position, item.weaponType, item.value);
     }
+    if (AllyCount() >= Formation::sumOfChildren) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/squad/formation.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace Formation {
 namespace {
@@ -24,7 +25,13 @@ std::array<int, kLevels> SoldiersByLevel(int upgradeSquad, int allyPerLevel) {
   std::array<int, kLevels> counts{};
   int rest = std::max(upgradeSquad, 0);
   for (int level = 0; level < kLevels - 1; ++level, rest /= allyPerLevel) counts[level] = rest % allyPerLevel;
-  counts.back() = std::min(rest, sumOfChildren);
+  counts.back() = rest;
+
+  int room = sumOfChildren;
+  for (int& count : counts | std::views::reverse) {
+    count = std::min(count, room);
+    room -= count;
+  }
   return counts;
 }
 

@@ -14,8 +14,8 @@ inline constexpr int sumOfChildren = 493;
 
 inline constexpr int kLevels = 4;
 
-// The number of soldiers of each level: the digits of `upgradeSquad` in base `allyPerLevel`. The top one is limited
-// only by the size of a full squad.
+// The number of soldiers of each level: the digits of `upgradeSquad` in base `allyPerLevel`. The top one takes
+// all that is left. Those who do not fit into a full squad are left out, the weakest first.
 std::array<int, kLevels> SoldiersByLevel(int upgradeSquad, int allyPerLevel);
 
 // The number of rings laid out for so many slots; 0 for a handful, who share one small ring.

@@ -52,10 +52,15 @@ void Character::OnCreate() {
 void Character::OnEnable() {
   Unit::OnEnable();
   subscriptions.ListenToStates(this, &Character::OnGameStateChanged);
-  Tween::Kill(GetTransform());
   Object().layer = Layer::Named(DEAD_LAYER);
   agent->SetEnabled(false);
   fsm.Clear();
+}
+
+void Character::OnDisable() {
+  Unit::OnDisable();
+  // A body that went on sinking in the pool would be recycled twice, and so destroyed.
+  Tween::Kill(GetTransform());
 }
 
 const AttackData& Character::GetAttackData() const {
@@ -82,7 +87,8 @@ void Character::TakeDamage(MessageAttack& msg) {
 }
 
 void Character::ResetAll() {
-  if (isDead) return;
+  // Neither the dead nor the sleeping cheer: a state would wake them.
+  if (!CurrentState()) return;
   StopMove();
   target = nullptr;
   targetTransform = nullptr;

@@ -21,6 +21,8 @@ class Character : public Unit {
   Vec3 forward = engine::kZero;
 
   bool IsDead() const { return isDead; }
+  Ref<engine::NavMeshAgent> Agent() const { return agent; }
+  Ref<engine::Rigidbody> Rigid() const { return rigid; }
   // Also answers for a template.
   const AttackData& GetAttackData() const;
 
@@ -47,6 +49,7 @@ class Character : public Unit {
   void Describe(engine::Fields& fields) override;
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   void OnDeathHandle(const MessageAttack& msg) override;
