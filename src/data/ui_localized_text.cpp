@@ -28,6 +28,7 @@ void UILocalizedText::SetText(const std::string& text) {
 void UILocalizedText::Describe(Fields& fields) {
   fields("key", key);
   fields("textStyle", textStyle);
+  fields.ActionWith("SetKey", &UILocalizedText::SetKey);
 }
 
 void UILocalizedText::OnCreate() { uiText = GetComponent<Text>(); }

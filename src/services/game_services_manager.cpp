@@ -1,6 +1,7 @@
 #include "services/game_services_manager.h"
 
 #include "data/data_manager.h"
+#include "data/ui_localized_text.h"
 #include "engine/content/fields.h"
 #include "engine/online/online.h"
 #include "engine/ui/control.h"
@@ -19,21 +20,33 @@ GameServicesClient& Client() { return Online::Get<GameServicesClient>(); }
 
 const char* StatusText(SignInStatus result) {
   switch (result) {
-    case SignInStatus::Success: return "Welcome";
-    case SignInStatus::UiSignInRequired: return "UI sign in required";
-    case SignInStatus::DeveloperError: return "Developer Error";
-    case SignInStatus::NetworkError: return "Network Error";
-    case SignInStatus::InternalError: return "Internal Error";
-    case SignInStatus::Canceled: return "Canceled";
-    case SignInStatus::AlreadyInProgress: return "Already in progress";
-    case SignInStatus::NotAuthenticated: return "Sign in to save or backup your process on cloud";
-    case SignInStatus::Failed: break;
+    case SignInStatus::Success:
+      return "Welcome";
+    case SignInStatus::UiSignInRequired:
+      return "UI sign in required";
+    case SignInStatus::DeveloperError:
+      return "Developer Error";
+    case SignInStatus::NetworkError:
+      return "Network Error";
+    case SignInStatus::InternalError:
+      return "Internal Error";
+    case SignInStatus::Canceled:
+      return "Canceled";
+    case SignInStatus::AlreadyInProgress:
+      return "Already in progress";
+    case SignInStatus::NotAuthenticated:
+      return "Sign in to save or backup your process on cloud";
+    case SignInStatus::Failed:
+      break;
   }
   return "Failed";
 }
 
 void Write(Ref<Text> label, std::string text) {
-  if (label) label->SetText(std::move(text));
+  if (!label) return;
+  // Or the next change of language would bring back the label's first wording.
+  if (const Ref<UILocalizedText> localized = label->GetComponent<UILocalizedText>()) localized->SetKey("");
+  label->SetText(std::move(text));
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ constexpr Breakage kBreakages[] = {
     {"SoundMissingForContent", "resources/Sounds/sfx_shot_uzi.ogg", "", "", "soundOnLauched: there is no sound 'sfx_shot_uzi'"},
     {"KeyMissingForCode", kEnglish, "base_Loading", "base_Waiting", "asks for the key 'base_Loading'"},
     {"KeyMissingForALabel", kEnglish, R"("main_Play")", R"("main_Go")", "the language tables lack the key 'main_Play'"},
+    {"LanguageWithoutTable", kGerman, "", "", "de-DE.json"},
     {"TableLacksAKey", kGerman, "", R"({"items": []})", "de-DE.json: lacks the key 'base_Loading'"},
     {"TableHasAKeyOfItsOwn", kGerman, "", R"({"items": [{"key": "odd", "value": "Los"}]})", "English lacks the key 'odd'"},
     {"LetterWithoutFont", kEnglish, R"("value": ")", R"("value": "\uD808\uDC00)", "no font has the letter U+12000"},

@@ -2,7 +2,6 @@
 
 #include "app/content_rules/rules.h"
 #include "data/localized_manager.h"
-#include "engine/content/resources.h"
 #include "engine/core/text.h"
 #include "engine/ui/fonts.h"
 
@@ -55,7 +54,8 @@ void CheckLabel(const ContentNode& value, const Keys& english, Problems& problem
   if (!value.Is(ContentNode::Kind::String) || value.AsString().empty()) return;
   const std::string& field = value.Key();
   if (field == "text") CheckLetters(value.AsString(), value.Where(), problems);
-  if ((field == "key" || field == "keyOn" || field == "keyOff") && !english.contains(value.AsString())) {
+  const bool isKey = field == "key" || field == "keyOn" || field == "keyOff" || field == "sloganKey";
+  if (isKey && !english.contains(value.AsString())) {
     problems.Add(value.Where(), "the language tables lack the key '{}'", value.AsString());
   }
 }
@@ -74,8 +74,7 @@ void ContentRules::CheckTexts(Problems& problems) {
 
   for (const LocalizationCode& language : LocalizedManager::languages) {
     CheckLetters(language.name, "the name of " + language.code, problems);
-    // English stands in for a language without a table.
-    if (&language == &first || !Resources::Exists(language.code)) continue;
+    if (&language == &first) continue;
     problems.Try([&] { CheckSameKeys(language, english, problems); });
   }
 }

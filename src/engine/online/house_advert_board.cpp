@@ -85,7 +85,7 @@ void HouseAdvertBoard::Frame::HangNext(const std::vector<Poster>& posters) {
   background->color = poster.color;
   picture->picture = poster.picture;
   title->SetText(poster.title);
-  slogan->SetText(poster.slogan);
+  onSlogan(poster.sloganKey);
   age = 0;
 }
 
@@ -93,7 +93,7 @@ void HouseAdvertBoard::Poster::Describe(Fields& fields) {
   fields("picture", picture).Required();
   fields("color", color);
   fields("title", title);
-  fields("slogan", slogan);
+  fields("sloganKey", sloganKey);
 }
 
 void HouseAdvertBoard::Frame::Describe(Fields& fields) {
@@ -101,7 +101,7 @@ void HouseAdvertBoard::Frame::Describe(Fields& fields) {
   fields("background", background).Required();
   fields("picture", picture).Required();
   fields("title", title).Required();
-  fields("slogan", slogan).Required();
+  fields("onSlogan", onSlogan);
 }
 
 void HouseAdvertBoard::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/assets.h"
+#include "engine/content/event.h"
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 
@@ -38,7 +39,7 @@ class HouseAdvertBoard final : public Component {
     Asset<Picture> picture;
     Color color;
     std::string title;
-    std::string slogan;
+    std::string sloganKey;
 
     void Describe(Fields& fields);
   };
@@ -49,7 +50,8 @@ class HouseAdvertBoard final : public Component {
     Ref<Image> background;
     Ref<Image> picture;
     Ref<Text> title;
-    Ref<Text> slogan;
+    // Hands the new poster's `sloganKey` to whatever shows it in the player's language.
+    Event<std::string> onSlogan;
     std::size_t nextPoster = 0;
     // Real seconds since this poster went up.
     float age = 0;
