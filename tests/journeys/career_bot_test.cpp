@@ -1,4 +1,6 @@
+#include "playtest/bots/career_bot.h"
 #include "journeys/run_journey.h"
+#include "quillkit/game_state_manager.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ TEST_F(Career, FindsItsWayIntoPlayFromAnyScreen) {
       {"SkinShopButton"},
       {"WeaponShopButton", "ShopCoins"},
       {"IncomeButton"},
-      {"SettingsButton", "Version", "Version", "Version", "Version", "Version", "Version"},
+      {"SettingsButton", "Version", "Version", "Version", "Version", "Version", "Version", "Close", "OpenDebug"},
       {"PlayButton", "PauseButton", "QuitButton"},
   };
   LaunchAt("stage_1_1");
@@ -56,6 +58,19 @@ TEST_F(Career, ClaimsCollectsAndSpendsBetweenRunsAndWatchesNoVideo) {
   EXPECT_GT(user.UpgradeSquad(), 1);
   EXPECT_GT(user.UpgradeDamage(), 1);
   EXPECT_EQ(user.TotalAdRewarded(), 0);
+}
+
+TEST_F(Career, LeavesTheGamesChanceAlone) {
+  LaunchIntoPlay();
+  CareerBot bot;
+  const auto nextDraw = [] { return engine::RandomStream(engine::Random::Stream()).Next(); };
+  const auto playUntilTheMainScreen = [&] {
+    const std::uint64_t before = nextDraw();
+    bot.BeforeFrame();
+    return nextDraw() != before || GameStateManager::IsIn(GameState::Idle);
+  };
+  RunUntil(playUntilTheMainScreen, 90);
+  EXPECT_EQ(GameStateManager::CurrentState(), GameState::Idle);
 }
 
 }  // namespace

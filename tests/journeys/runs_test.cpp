@@ -1,3 +1,5 @@
+#include "battle/squad/allies_manager.h"
+#include "battle/squad/ally_controller.h"
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "journeys/run_journey.h"
@@ -121,11 +123,15 @@ TEST_F(Runs, TheSameSeedGivesTheSameRunAndAnotherSeedAnother) {
   const auto play = [&](const std::string& player, int seed) {
     options.dataDir = folder / player;
     options.seed = seed;
-    LaunchAt("stage_1_2");
+    LaunchIntoPlay();
     Do("bot career");
     std::vector<std::string> story;
-    for (int i = 0; i < 12; ++i)
-      story.push_back(Do("wait 2.5").dump() + std::to_string(RandomStream(Random::Stream()).Next()));
+    for (int i = 0; i < 10; ++i) {
+      story.push_back(Do("wait 2").dump());
+      if (!AlliesManager::instance) continue;
+      for (const Ref<AllyController>& ally : AlliesManager::Allies())
+        story.back() += fmt::format(" {} {}", ally->Position().x, ally->Position().z);
+    }
     return story;
   };
   const auto first = play("first", 7);
