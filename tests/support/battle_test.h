@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/theme_manager.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scenes.h"
 #include "match/game_core_manager.h"
 #include "quillkit/object_pool.h"
@@ -40,6 +41,9 @@ class BattleTest : public GameTest {
     for (int kind = 0; kind < static_cast<int>(UnitType::Pickup_Ally); ++kind) {
       if (Prefab(UnitType(kind))) SetHealth(UnitType(kind), kEndlessHealth);
     }
+    WeaponOf(UnitType::Normal_0).attackRange = 20;
+    WeaponOf(UnitType::Enemy_Hand).attackRange = 2;
+    Prefab(UnitType::Enemy_Hand)->GetComponent<engine::NavMeshAgent>()->speed = 3;
   }
 
   // Each is a list of JSON objects without its brackets.
@@ -59,6 +63,8 @@ class BattleTest : public GameTest {
         "stage", fmt::format(R"({{"objects": [
       {{"name": "Arena", "components": {{"NavMeshSurface": {{"outline": [[{0}, -{0}], [{0}, {0}], [-{0}, {0}], [-{0}, -{0}]]}}}}}},
       {{"template": "stages/rig", "components": {{"GameModeManager": {{"gameMode": "{1}"}}}}, "children": [
+        {{"name": "Squad", "components": {{"AlliesManager": {{"speed": 6, "radius": 1.5}}}}}},
+        {{"name": "Squad/Radar", "components": {{"SphereCollider": {{"radius": 11}}}}}},
         {{"name": "Enemies", "children": [
           {{"name": "Waves", "children": [{2}]}}, {{"name": "Patrol", "children": [{3}]}}, {{"name": "Placed", "children": [{4}]}}]}}]}},
       {{"name": "Others", "children": [{5}]}}]}})",
