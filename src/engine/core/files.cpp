@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,9 @@ class OpenFile {
     }
   }
 
+  // Until the file is closed. Some file systems have no locks, which is no reason not to write.
+  void Lock() { TEMP_FAILURE_RETRY(::flock(descriptor, LOCK_EX)); }
+
   void Sync() { Check(::fsync(descriptor)); }
 
  private:
@@ -55,6 +59,9 @@ std::string ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).Rea
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
   // One fixed name, so that what a killed process leaves is reused and never piles up.
   const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  // Two copies of the game that quit together must take turns with that name.
+  OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  folder.Lock();
   try {
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     file.WriteAll(bytes);
@@ -64,7 +71,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     throw;
   }
-  OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+  folder.Sync();
 }
 
 fs::path MoveAside(const fs::path& path) {

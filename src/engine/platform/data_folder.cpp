@@ -1,13 +1,15 @@
 #include "engine/platform/data_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <system_error>
 
 #include <SDL.h>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -18,14 +20,20 @@ std::filesystem::path PreferenceFolder(const std::string& productName) {
   return std::filesystem::path(path.get()).parent_path();
 }
 
-// Permissions alone do not tell.
+// Permissions alone do not tell. The name is fixed, so that what a killed process leaves never piles up.
 std::error_code TryWritingInto(const std::filesystem::path& folder) {
-  std::string probe = folder / ".probe-XXXXXX";
-  const int file = mkstemp(probe.data());
+  const std::filesystem::path probe = folder / ".probe";
+  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (file < 0) return {errno, std::generic_category()};
   close(file);
   unlink(probe.c_str());
   return {};
+}
+
+// Such a folder still gives its save, and may take the next one later.
+bool IsFullOrLocked(std::error_code error) {
+  const int code = error.value();
+  return code == ENOSPC || code == EDQUOT || code == EACCES || code == EPERM || code == EROFS;
 }
 
 }  // namespace
@@ -34,7 +42,13 @@ std::filesystem::path PrepareDataFolder(std::filesystem::path folder, const std:
   folder = folder.empty() ? PreferenceFolder(productName) : std::filesystem::absolute(folder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error) error = TryWritingInto(folder);
+  if (!error) {
+    error = TryWritingInto(folder);
+    if (IsFullOrLocked(error)) {
+      Log::Warning("Nothing can be saved in {} for now: {}", folder.string(), error.message());
+      return folder;
+    }
+  }
   if (error) throw std::system_error(error, "The data folder " + folder.string() + " is unusable");
   return folder;
 }

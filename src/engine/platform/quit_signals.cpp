@@ -17,6 +17,8 @@ void CatchQuitSignals() {
   sigaction(SIGTERM, &action, nullptr);
   // A reader of the log that goes away must not end the game before it has saved.
   std::signal(SIGPIPE, SIG_IGN);
+  // Nor must a limit on the size of files: the write fails instead, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool HasQuitSignalCome() { return hasCome; }

@@ -1,0 +1,105 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "data/data_test.h"
+#include "engine/platform/preferences.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsualKills = 40;
+// Some ten saves.
+constexpr int kLongestLifeMicroseconds = 20'000;
+constexpr const char* kKey = "Generation";
+
+// A process that does nothing but save. Each save has a number, kept as the coins and as a preference.
+class KilledSave : public DataTest {
+ protected:
+  // In memory that both processes see.
+  struct Report {
+    std::atomic<bool> hasLoaded = false;
+    std::atomic<int> loadedSave = 0;
+    std::atomic<int> loadedPreferences = 0;
+    std::atomic<int> begun = 0;
+    std::atomic<int> finished = 0;
+  };
+
+  ~KilledSave() override { munmap(&report, sizeof report); }
+
+  // Returns whether the process was still running when its time came.
+  bool RunAndKill(std::chrono::microseconds life) {
+    report.hasLoaded = false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) SaveForEver();
+    int status = 0;
+    while (!report.hasLoaded) {
+      if (waitpid(child, &status, WNOHANG) != 0) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    std::this_thread::sleep_for(life);
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(options.dataDir))
+      names.push_back(file.path().filename());
+    return names;
+  }
+
+  Report& report =
+      *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
+
+ private:
+  [[noreturn]] void SaveForEver() noexcept {
+    // In case the test itself is killed first.
+    alarm(60);
+    Launch();
+    report.loadedSave = User().TotalCoin();
+    report.loadedPreferences = Preferences::GetInt(kKey);
+    // What was loaded is what the next start must at least find.
+    report.finished = std::min(report.loadedSave.load(), report.loadedPreferences.load());
+    report.hasLoaded = true;
+    for (;;) {
+      const int generation = ++report.begun;
+      User().SetTotalCoin(generation);
+      Preferences::SetInt(kKey, generation);
+      app->SetPaused(true);
+      report.finished = generation;
+      app->SetPaused(false);
+    }
+  }
+};
+
+TEST_F(KilledSave, TheNextStartLoadsTheLastSaveOrTheOneBeforeAndNothingPilesUp) {
+  const char* wanted = std::getenv("KILLS");
+  const int kills = wanted ? std::atoi(wanted) : kUsualKills;
+  RandomStream random(1);
+  int halfWritten = 0;
+  for (int round = 0; round <= kills; ++round) {
+    SCOPED_TRACE(round);
+    const auto lastOrBefore = testing::AllOf(testing::Ge(report.finished.load()), testing::Le(report.begun.load()));
+    ASSERT_TRUE(RunAndKill(std::chrono::microseconds(random.Range(0, kLongestLifeMicroseconds))));
+    ASSERT_THAT(report.loadedSave.load(), lastOrBefore);
+    ASSERT_THAT(report.loadedPreferences.load(), lastOrBefore);
+    ASSERT_THAT(Files(), testing::IsSubsetOf({"GameData.gd", ".GameData.gd.tmp", "preferences.json",
+                                              ".preferences.json.tmp", "analytics.jsonl"}));
+    halfWritten += std::ranges::any_of(Files(), [](const std::string& name) { return name.ends_with(".tmp"); });
+  }
+  EXPECT_GT(report.finished, 0) << "no save was ever finished";
+  EXPECT_GT(halfWritten, 0) << "no kill came during a write";
+  std::cout << kills << " kills in " << report.begun << " saves; " << halfWritten << " left a temporary file\n";
+}
+
+}  // namespace
