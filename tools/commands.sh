@@ -1,7 +1,7 @@
-# Shared by ./run, ./test and .ci/run, which set `root` to the checkout. Progress goes to standard error.
+# Shared by ./run, ./test, tools/fuzz and .ci/run, which set `root` to the checkout. Progress goes to standard error.
 
 packages() {
-  sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/packages.txt"
+  sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/packages.txt" "$@"
 }
 
 is_debian_12() {
@@ -10,20 +10,21 @@ is_debian_12() {
 
 missing_packages() {
   installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
-  packages | grep -vxF "$installed" || true
+  packages "$@" | grep -vxF "$installed" || true
 }
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_missing_packages [FURTHER LIST]
 install_missing_packages() {
   if ! is_debian_12; then
     [ -f "$root/build/release/build.ninja" ] ||
-      echo "This is not Debian 12. Install what matches these packages yourself:" $(packages) >&2
+      echo "This is not Debian 12. Install what matches these packages yourself:" $(packages "$@") >&2
     return 0
   fi
-  missing=$(missing_packages)
+  missing=$(missing_packages "$@")
   [ -n "$missing" ] || return 0
   if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
     echo "As root, run: apt-get install" $missing >&2

@@ -57,12 +57,6 @@ struct Store {
     entry->second = std::move(value);
   }
 
-  std::string ToText() const {
-    Json json = Json::object();
-    for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-  }
-
   const std::filesystem::path file = Application::Current().DataFolder() / "preferences.json";
   Preferences::Values values;
   bool hasChanged = false;
@@ -112,7 +106,7 @@ void Preferences::Save() {
   Store* store = FindService<Store>();
   if (!store || !store->hasChanged) return;
   try {
-    ReplaceFile(store->file, store->ToText());
+    ReplaceFile(store->file, ToText(store->values));
     store->hasChanged = false;
   } catch (const std::exception& error) {
     Log::Error("The preferences could not be saved: {}", error.what());
@@ -135,6 +129,12 @@ std::optional<Preferences::Values> Preferences::Parse(std::string_view bytes) {
     }
   }
   return values;
+}
+
+std::string Preferences::ToText(const Values& values) {
+  Json json = Json::object();
+  for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ class Preferences {
 
   // The values that a file's bytes hold; nothing when they are not a preferences file.
   static std::optional<Values> Parse(std::string_view bytes);
+  static std::string ToText(const Values& values);
 };
 
 }  // namespace engine
