@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kUsualKills = 40;
-// Some ten saves.
+// Several saves, on an ordinary disk.
 constexpr int kLongestLifeMicroseconds = 20'000;
 constexpr const char* kKey = "Generation";
 
@@ -34,14 +34,15 @@ class KilledSave : public DataTest {
 
   ~KilledSave() override { munmap(&report, sizeof report); }
 
-  // Returns whether the process was still running when its time came.
-  bool RunAndKill(std::chrono::microseconds life) {
+  // The process's time counts from its load, or from its first finished save. Returns whether it lived to be killed.
+  bool RunAndKill(bool savesFirst, std::chrono::microseconds life) {
+    const int newest = report.begun;
     report.hasLoaded = false;
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) SaveForEver();
     int status = 0;
-    while (!report.hasLoaded) {
+    while (!report.hasLoaded || (savesFirst && report.finished <= newest)) {
       if (waitpid(child, &status, WNOHANG) != 0) return false;
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
@@ -90,14 +91,13 @@ TEST_F(KilledSave, TheNextStartLoadsTheLastSaveOrTheOneBeforeAndNothingPilesUp) 
   for (int round = 0; round <= kills; ++round) {
     SCOPED_TRACE(round);
     const auto lastOrBefore = testing::AllOf(testing::Ge(report.finished.load()), testing::Le(report.begun.load()));
-    ASSERT_TRUE(RunAndKill(std::chrono::microseconds(random.Range(0, kLongestLifeMicroseconds))));
+    ASSERT_TRUE(RunAndKill(round % 2 == 1, std::chrono::microseconds(random.Range(0, kLongestLifeMicroseconds))));
     ASSERT_THAT(report.loadedSave.load(), lastOrBefore);
     ASSERT_THAT(report.loadedPreferences.load(), lastOrBefore);
     ASSERT_THAT(Files(), testing::IsSubsetOf({"GameData.gd", ".GameData.gd.tmp", "preferences.json",
                                               ".preferences.json.tmp", "analytics.jsonl"}));
     halfWritten += std::ranges::any_of(Files(), [](const std::string& name) { return name.ends_with(".tmp"); });
   }
-  EXPECT_GT(report.finished, 0) << "no save was ever finished";
   EXPECT_GT(halfWritten, 0) << "no kill came during a write";
   std::cout << kills << " kills in " << report.begun << " saves; " << halfWritten << " left a temporary file\n";
 }
