@@ -3,6 +3,7 @@
 #include "engine/nrbf/nrbf.h"
 #include "quillkit/date_time_converter.h"
 #include "quillkit/game_state_manager.h"
+#include "support/filled_save.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -22,19 +23,6 @@ class Save : public DataTest {
              member.name.ends_with("+totalTimePlay");
     });
     return nrbf::Write(user);
-  }
-
-  // The veteran's save with every number of the user set to one value.
-  static std::string VeteranFilledWith(double number) {
-    nrbf::Object root = nrbf::Read(Sample("veteran")).As<nrbf::Object>();
-    for (nrbf::Member& member : std::get<nrbf::Object>(root.members.front().value).members) {
-      const auto fill = [&]<class T>(T& value) {
-        if constexpr (std::is_floating_point_v<T>) value = static_cast<T>(number);
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) value = Saturate<T>(number);
-      };
-      std::visit(fill, static_cast<nrbf::Value::variant&>(member.value));
-    }
-    return nrbf::Write(root);
   }
 
   std::string Aside(int number) const { return ReadFile(fmt::format("{}.unreadable-{}", SavePath().string(), number)); }
@@ -115,7 +103,7 @@ TEST_F(Save, EveryCutIsRefusedAndNoDamagedByteDoesWorse) {
 TEST_F(Save, ExtremeNumbersLoadAsOnesThatTheRulesCanUse) {
   for (const double number : {-1.0, -HUGE_VAL, HUGE_VAL, std::nan("")}) {
     SCOPED_TRACE(number);
-    LaunchOn(VeteranFilledWith(number));
+    LaunchOn(SaveFilledWith(Sample("veteran"), number));
     for (const int level :
          {User().level + 1, User().endlessCheckpoint + 1, User().UpgradeSquad(), User().UpgradeIncome()})
       EXPECT_THAT(level, testing::AllOf(testing::Ge(1), testing::Le(UserData::kHighestLevel + 1)));
