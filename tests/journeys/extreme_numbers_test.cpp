@@ -21,11 +21,10 @@ struct Extreme {
   const char* date;
 };
 
+void PrintTo(const Extreme& extreme, std::ostream* out) { *out << extreme.name; }
+
 class ExtremeNumbers : public JourneyTest, public testing::WithParamInterface<Extreme> {
  protected:
-  void WriteSave(const std::string& bytes) const { ReplaceFile(options.dataDir / "GameData.gd", bytes); }
-  static std::string Veteran() { return ReadFile(SourceFolder() / "tests/saves/veteran.gd"); }
-
   static nlohmann::json ExtremeAt(std::initializer_list<const char*> keys) {
     nlohmann::json object;
     for (const char* key : keys) object[key] = nlohmann::json::parse(GetParam().json);
@@ -33,35 +32,39 @@ class ExtremeNumbers : public JourneyTest, public testing::WithParamInterface<Ex
   }
 
   void AwaitResult() {
-    Await("a result", [&] { return State() == "Complete" || State() == "GameOver"; }, kLongestBattle);
+    Await(
+        "a result", [&] { return State() == "Complete" || State() == "GameOver"; }, kLongestBattle);
   }
 };
 
 TEST_P(ExtremeNumbers, InTheSaveLeaveAGameThatPlays) {
-  WriteSave(SaveFilledWith(Veteran(), GetParam().number));
+  const std::string veteran = ReadFile(SourceFolder() / "tests/saves/veteran.gd");
+  ReplaceFile(options.dataDir / "GameData.gd", SaveFilledWith(veteran, GetParam().number));
   Launch();
-  EXPECT_EQ(Logged("[LoadData] Done: GameData"), 1);
+  Until("Idle");
   Do("bot battle");
-  Tap("IncomeButton");
-  Tap("ClaimIncome");
-  Tap("SquadUpgrade");
-  Tap("PlayButton");
+  // A record with no time played goes straight into the first stage.
+  if (!DataManager::IsFirstTime) {
+    for (const char* button : {"IncomeButton", "ClaimIncome", "SquadUpgrade", "PlayButton"}) Tap(button);
+  }
   AwaitResult();
   Wait(5);
 
   Launch();
+  Until("Idle");
   EXPECT_EQ(Logged("[LoadData] Done: GameData"), 2);
   if (seen["level"] < UserData::kHighestLevel) return;
   Do("bot battle");
   Tap("EndlessButton");
-  Await("an enemy", [&] { return seen["enemies"] > 0; }, kLongestBattle);
+  Await(
+      "an enemy", [&] { return seen["enemies"] > 0; }, kLongestBattle);
   Wait(5);
 }
 
 TEST_P(ExtremeNumbers, InThePreferencesAndTheRemoteConfigurationLeaveAGameThatPlays) {
-  nlohmann::json preferences =
-      ExtremeAt({"GraphicManager", "isAutoPromtRate", "currentStage", "currentStageGroup", "lastCurrentStage", "localize",
-                 "session", "level_up", "ad_banner_show", "ad_interstitial_show", "SoundToggle", "MusicToggle"});
+  nlohmann::json preferences = ExtremeAt({"GraphicManager", "isAutoPromtRate", "currentStage", "currentStageGroup",
+                                          "lastCurrentStage", "localize", "session", "level_up", "ad_banner_show",
+                                          "ad_interstitial_show", "SoundSwitch", "QualitySlider"});
   preferences["timeClaim"] = preferences["lastTimePromtRate"] = GetParam().date;
   ReplaceFile(options.dataDir / "preferences.json", preferences.dump());
   const nlohmann::json remote =
@@ -82,7 +85,6 @@ TEST_P(ExtremeNumbers, InThePreferencesAndTheRemoteConfigurationLeaveAGameThatPl
 INSTANTIATE_TEST_SUITE_P(Journeys, ExtremeNumbers,
                          testing::Values(Extreme{"Negative", -HUGE_VAL, "-1e300", "01/01/0001 00:00:00"},
                                          Extreme{"Huge", HUGE_VAL, "1e38", "12/31/9999 23:59:59"},
-                                         Extreme{"NotANumber", NAN, R"("NaN")", "NaN"}),
-                         [](const auto& info) { return info.param.name; });
+                                         Extreme{"NotANumber", NAN, R"("NaN")", "NaN"}));
 
 }  // namespace
