@@ -27,14 +27,14 @@ struct BattleSight {
   float squadReach = 0;
   bool isShooting = false;
 
-  std::vector<Fighter> fighters;
+  std::vector<Fighter> fighters{};
   // The marks of the shells that are on their way.
-  std::vector<Blast> blasts;
+  std::vector<Blast> blasts{};
   // Bonus targets.
-  std::vector<Vec3> runners;
-  std::vector<Vec3> chests;
-  std::vector<Vec3> recruits;
-  std::vector<Vec3> coins;
+  std::vector<Vec3> runners{};
+  std::vector<Vec3> chests{};
+  std::vector<Vec3> recruits{};
+  std::vector<Vec3> coins{};
   // The nearest points of the triggers that still hold enemies back.
-  std::vector<Vec3> ambushes;
+  std::vector<Vec3> ambushes{};
 };

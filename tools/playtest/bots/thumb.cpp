@@ -9,8 +9,8 @@ namespace {
 
 // Not one of the fingers that the commands use.
 constexpr int kFinger = 2;
-// As shares of the screen: where it goes down, clear of every button, and how far it is dragged.
-const Vec2 kAnchor{0.5f, 0.4f};
+// As shares of the screen: where it goes down, clear of every button and of the squad, and how far it is dragged.
+const Vec2 kAnchor{0.5f, 0.2f};
 constexpr float kDrag = 0.08f;
 
 }  // namespace
