@@ -37,7 +37,11 @@ void PopupSkillSelect::FillData(Action onClosed) {
   ShowInsistently(anim, {}, [this, offer] { Deal(offer); });
 }
 
-void PopupSkillSelect::Hide() { anim->Hide(onHide); }
+void PopupSkillSelect::Hide() {
+  // A fading popup still takes touches, and a quick finger would get one card too many.
+  for (Ref<UICardSkill> card : cardSkills) card->HideClaimButtons();
+  anim->Hide(onHide);
+}
 
 PopupSkillSelect::Offer PopupSkillSelect::DrawOffer() const {
   Offer offer = DataManager::InteractsAsset->UnlockedList();

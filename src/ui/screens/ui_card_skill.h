@@ -20,6 +20,7 @@ class UICardSkill final : public engine::Component {
   // Deals the card after `delay` seconds of real time. Without `data` it keeps its item.
   void FillData(Asset<InteractData> data, float delay);
   void SetActive(bool active) { Object().SetActive(active); }
+  void HideClaimButtons();
 
   // The claim itself, once it is paid for.
   void OnClickDone();
@@ -30,7 +31,6 @@ class UICardSkill final : public engine::Component {
   void OnCreate() override;
 
  private:
-  void HideClaimButtons();
   void ShowPrice(const InteractData& item);
   void ShowFace(const InteractData& item);
 

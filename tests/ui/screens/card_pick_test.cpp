@@ -46,6 +46,7 @@ TEST_F(CardPick, OffersTheLeastTakenFirstAndClosesAtTheThirdClaim) {
   Tap("Card1/Face/Claim");
   EXPECT_FALSE(Reaches(GameState::Play, 1));
   Tap("Card2/Face/Claim");
+  EXPECT_FALSE(CanPress("Card5/Face/Buy")) << "a fourth card, while the pick fades";
   EXPECT_TRUE(Reaches(GameState::Play, 1));
 }
 
