@@ -197,6 +197,20 @@ TEST_F(Settings, HoldAfterARestartWithoutBeingOpened) {
   EXPECT_EQ(QualityManager::Quality(), Quality::Ultra);
 }
 
+TEST_F(Settings, TheLanguageReachesEveryLabelSparesTheAccountAndIsKept) {
+  OpenMainScreen();
+  Tap("SettingsButton");
+  Tap("SignIn");
+  AwaitText("Sign out");
+  Tap("NextLanguage");
+  for (const char* text : {"Deutsch", "OPTIONEN", "Sign out", "Ein Fest in jedem Schluck!"}) {
+    EXPECT_TRUE(Reads(text)) << text;
+  }
+
+  Relaunch();
+  AwaitText("SPIELEN");
+}
+
 using DebugPanel = MenusJourney;
 
 TEST_F(DebugPanel, OpensByTappingTheVersionAndIsStillThereAfterARestart) {
