@@ -7,6 +7,8 @@ import sys
 from pieces import CONTENT, Arena
 from plans import PLANS
 
+FIRST_STAGE = "stage_1_1"
+
 
 def catalog_modes():
     catalog = json.loads((CONTENT / "catalogs/stages.json").read_text())
@@ -21,6 +23,8 @@ def scene_objects(stage_id, mode):
     loose = by_parent.pop(None)
     rig = {"template": "stages/rig", "components": {"GameModeManager": {"gameMode": mode}},
            "children": [{"name": parent, "children": children} for parent, children in by_parent.items()]}
+    if stage_id == FIRST_STAGE:
+        loose.append({"template": "stages/steering_hint"})
     return [{"template": f"arenas/{stage_id}"}, rig] + loose
 
 
