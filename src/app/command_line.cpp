@@ -10,6 +10,7 @@
 #include "app/game_types.h"
 #include "engine/content/assets.h"
 #include "engine/content/settings.h"
+#include "engine/core/delegate.h"
 #include "engine/core/text.h"
 #include "engine/platform/quit_signals.h"
 
@@ -71,6 +72,14 @@ void DeclareOptions(CLI::App& parser, Request& request) {
   parser.add_flag("--version", request.wantsVersion, "Print the version, and exit");
 }
 
+void DeclareOwnOption(CLI::App& parser, const OwnOption& option) {
+  if (bool* const* flag = std::get_if<bool*>(&option.value)) {
+    parser.add_flag(option.name, **flag, option.help);
+  } else {
+    std::visit([&](auto* value) { parser.add_option(option.name, *value, option.help); }, option.value);
+  }
+}
+
 int PrintVersion(const Options& options) {
   Content::SetFolder(options.contentDir);
   const Settings settings;
@@ -94,6 +103,7 @@ int Play(const Program& program, Options options) {
   CatchQuitSignals();
   options.headless = program.isHeadless;
   if (program.isHeadless) options.simulatedDate = DateTime::Now();
+  CallIfSet(program.prepare, options);
   Application application(options, GameTypes());
   application.LoadFirstScene();
   program.play(application);
@@ -107,6 +117,7 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
   request.options.contentDir = CONTENT_DIR;
   CLI::App parser(program.description, program.name);
   DeclareOptions(parser, request);
+  for (const OwnOption& option : program.ownOptions) DeclareOwnOption(parser, option);
   try {
     parser.parse(argc, argv);
     if (request.wantsVersion) return PrintVersion(request.options);

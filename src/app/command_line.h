@@ -2,15 +2,27 @@
 
 #include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/platform/application.h"
 
-// One of the programs that run the game. They all take the same options.
+// An option of one program only. A `bool` is a flag.
+struct OwnOption {
+  std::string name;
+  std::string help;
+  std::variant<bool*, int*, std::string*> value;
+};
+
+// One of the programs that run the game. They all take the same options, and may add their own.
 struct Program {
   std::string name;
   std::string description;
   // With no window, on a simulated clock.
   bool isHeadless = false;
+  std::vector<OwnOption> ownOptions = {};
+  // Has the last word on the options, once the command line is read.
+  std::function<void(engine::Options&)> prepare = {};
   // Gets the application with its first scene loaded. The application quits when this returns.
   std::function<void(engine::Application&)> play;
 };

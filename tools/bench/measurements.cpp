@@ -1,0 +1,136 @@
+#include "bench/measurements.h"
+
+#include "battle/squad/formation.h"
+#include "bench/fight.h"
+#include "bench/meters.h"
+#include "data/data_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/render/display.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// A census walks every object, so it is not taken in every frame.
+constexpr int kFramesPerCensus = 7;
+// Not measured: the squad spreads out and the rate of deaths settles, and then the shaders are compiled.
+constexpr int kSettlingSeconds = 12;
+constexpr int kFirstDrawingSeconds = 1;
+constexpr int kFramesPerScreen = 300;
+
+struct FightRecord {
+  Series allies, enemies, bullets, ragdolls, coins;
+  Series simMs, frameMs, frameCpuMs, drawCalls, triangles;
+
+  void AddFrame(Fight& fight, bool skipsDrawing) {
+    const double wall = WallMs(), allThreads = ProcessCpuMs(), thisThread = ThreadCpuMs();
+    fight.RunFrame();
+    simMs.Add(ThreadCpuMs() - thisThread);
+    if (!skipsDrawing) Display::DrawHidden();
+    frameMs.Add(WallMs() - wall);
+    frameCpuMs.Add(ProcessCpuMs() - allThreads);
+    drawCalls.Add(Display::Statistics().drawCalls);
+    triangles.Add(Display::Statistics().triangles);
+    Audio::TakeRecording();
+  }
+
+  void AddCensus(const Fight::Census& census) {
+    allies.Add(census.allies);
+    enemies.Add(census.enemies);
+    bullets.Add(census.bullets);
+    ragdolls.Add(census.ragdolls);
+    coins.Add(census.coins);
+  }
+};
+
+FightRecord Record(Fight& fight, int seconds, bool skipsDrawing) {
+  FightRecord record;
+  for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+    record.AddFrame(fight, skipsDrawing);
+    if (frame % kFramesPerCensus == 0) record.AddCensus(Fight::TakeCensus());
+  }
+  return record;
+}
+
+std::vector<Asset<StageData>> AllStages() {
+  std::vector<Asset<StageData>> stages;
+  for (const Asset<StageGroup>& group : DataManager::StageGroupAsset->list)
+    stages.insert(stages.end(), group->stages.begin(), group->stages.end());
+  stages.push_back(DataManager::StageGroupAsset->endlessStage);
+  return stages;
+}
+
+Reply TimeScreen(Driver& driver) {
+  Series frameMs;
+  for (int frame = 0; frame < kFramesPerScreen; ++frame) {
+    const double start = WallMs();
+    driver.application.Frame();
+    frameMs.Add(WallMs() - start);
+  }
+  return {{"frame_ms", frameMs.Mean()}, {"frame_p99_ms", frameMs.Quantile(0.99)}};
+}
+
+}  // namespace
+
+Reply MeasureFight(Driver& driver, const FightPlan& plan) {
+  if (plan.allies < 1 || plan.allies > Formation::sumOfChildren)
+    throw std::runtime_error(fmt::format("a squad has from 1 to {} soldiers", Formation::sumOfChildren));
+  if (plan.seconds < 1) throw std::runtime_error("a fight lasts at least a second");
+  // With no sound card to do it, the frames mix the sound themselves.
+  Audio::StartRecording();
+  Fight fight(driver, plan.allies);
+  Record(fight, kSettlingSeconds, true);
+  Record(fight, kFirstDrawingSeconds, plan.skipsDrawing);
+  const int earlierKills = fight.Kills();
+  const FightRecord record = Record(fight, plan.seconds, plan.skipsDrawing);
+  driver.Do("wait 0");
+  return {{"allies", std::lround(record.allies.Mean())},
+          {"enemies", record.enemies.Mean()},
+          {"bullets", record.bullets.Mean()},
+          {"kills", fight.Kills() - earlierKills},
+          {"seconds", plan.seconds},
+          {"ragdolls", record.ragdolls.Mean()},
+          {"coins", record.coins.Mean()},
+          {"sim_ms", record.simMs.Mean()},
+          {"sim_p99_ms", record.simMs.Quantile(0.99)},
+          {"frame_ms", record.frameMs.Mean()},
+          {"frame_p99_ms", record.frameMs.Quantile(0.99)},
+          {"frame_cpu_ms", record.frameCpuMs.Mean()},
+          {"draw_calls", std::lround(record.drawCalls.Highest())},
+          {"triangles", std::lround(record.triangles.Mean())},
+          {"rss_mb", PeakResidentMb()}};
+}
+
+Reply MeasureStageLoads(Driver& driver, int loads, bool skipsDrawing) {
+  const std::vector<Asset<StageData>> stages = AllStages();
+  Reply reply{{"loads", loads}, {"objects", Reply::array()}, {"rss_mb", Reply::array()}};
+  driver.Do("bot battle");
+  for (int load = 0; load < loads; ++load) {
+    const auto place = static_cast<std::size_t>(load) % stages.size();
+    driver.Enter(stages[place]);
+    // Every lap is read at the same point: as its first stage begins.
+    if (place == 0) {
+      reply["objects"].push_back(World::Get().ObjectCount());
+      reply["rss_mb"].push_back(ResidentMb());
+    }
+    driver.Do("wait 6");
+    if (!skipsDrawing) Display::DrawHidden();
+    driver.Win();
+  }
+  return reply;
+}
+
+Reply MeasureScreens(Driver& driver) {
+  Reply reply;
+  reply["battle"] = TimeScreen(driver);
+  driver.Win();
+  reply["result"] = TimeScreen(driver);
+  driver.Load(AllStages().front());
+  reply["main"] = TimeScreen(driver);
+  driver.Enter(DataManager::StageGroupAsset->endlessStage);
+  driver.Do("until WaveInit 30");
+  reply["card_pick"] = TimeScreen(driver);
+  return reply;
+}
