@@ -58,7 +58,11 @@ void Display::SetResolutionScale(float scale) {
 }
 
 int Display::AntiAliasing() { return Service<Screen>().fineness.samples; }
-void Display::SetAntiAliasing(int samples) { Service<Screen>().fineness.samples = std::max(samples, 1); }
+void Display::SetAntiAliasing(int samples) {
+  Screen& screen = Service<Screen>();
+  screen.fineness.samples = std::max(samples, 1);
+  screen.hasChosenSamples = true;
+}
 
 GraphicsInfo Display::Info() { return {DriverText(GL_RENDERER), DriverText(GL_VENDOR), DriverText(GL_VERSION)}; }
 

@@ -42,4 +42,8 @@ void SetAttributes(std::initializer_list<Attribute> attributes, std::size_t stri
   }
 }
 
+bool RendersInSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 }  // namespace engine::gl

@@ -85,4 +85,7 @@ inline Color Premultiplied(Color color, bool isAdditive = false) {
   return (color * alpha).WithAlpha(isAdditive ? 0 : alpha);
 }
 
+// Whether the current context has no graphics card behind it.
+bool RendersInSoftware();
+
 }  // namespace engine::gl

@@ -12,17 +12,20 @@ namespace {
 // With more skinned models than this in view, those that look small use their "Crowd" mesh.
 constexpr int kCrowdSize = 48;
 // As a share of the screen's height.
-constexpr float kSmallOnScreen = 0.11f;
-// How far a pose, a flung ragdoll's above all, may reach beyond the model at rest, in multiples of its radius.
-constexpr float kPoseReach = 3;
+constexpr float kSmallOnScreen = 0.15f;
+// How far a pose may reach from the model at rest, in multiples of its radius. A stopped animator leaves the bones to
+// a ragdoll, which may be flung far.
+constexpr float kPoseReach = 1.25f;
+constexpr float kRagdollReach = 3;
 constexpr int kIdleFramesKept = 600;
 constexpr int kBoneTextureUnit = 1;
 // A software renderer sets triangles up on the calling thread and fills them on others, but only after a flush.
 // Flushing this often lets the two overlap, which takes a third off a full frame.
 constexpr int kTrianglesPerFlush = 24000;
 
-bool RendersInSoftware() {
-  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+float ReachOf(const Animator* animator) {
+  if (!animator) return 1;
+  return animator->IsEnabled() ? kPoseReach : kRagdollReach;
 }
 
 MeshInstance Painted(const Mat4& toWorld, const Material& material) {
@@ -40,7 +43,7 @@ MeshInstance Painted(const Mat4& toWorld, const Material& material) {
 }  // namespace
 
 MeshPainter::MeshPainter(Atlas& atlas, FrameStatistics& statistics)
-    : atlas(atlas), statistics(statistics), isSoftware(RendersInSoftware()) {
+    : atlas(atlas), statistics(statistics), isSoftware(gl::RendersInSoftware()) {
   glActiveTexture(GL_TEXTURE0 + kBoneTextureUnit);
   glBindTexture(GL_TEXTURE_2D, boneTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -85,7 +88,7 @@ void MeshPainter::Consider(const View& view, Sighting sighting) {
   const Vec3 centre(toWorld * Vec4(sighting.model->centre, 1));
   const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
   const float radius = sighting.model->radius * scale;
-  if (!view.Reaches(centre, sighting.animator ? radius * kPoseReach : radius)) return;
+  if (!view.Reaches(centre, radius * ReachOf(sighting.animator))) return;
   sighting.isSmall = view.ApparentSize(centre, radius) < kSmallOnScreen;
   sightings.push_back(sighting);
 }

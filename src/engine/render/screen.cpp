@@ -64,6 +64,8 @@ void Screen::Open(const std::string& title, bool isHidden) {
   SDL_GL_SetSwapInterval(0);
   isShown = !isHidden;
   if (isShown) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+  // Without a graphics card, multisampling doubles the cost of a frame.
+  if (!hasChosenSamples && gl::RendersInSoftware()) fineness.samples = 1;
   painter = std::make_unique<FramePainter>();
 }
 

@@ -22,6 +22,8 @@ class Screen {
 
   glm::ivec2 size;
   Fineness fineness;
+  // Until then the samples suit the renderer.
+  bool hasChosenSamples = false;
 
  private:
   void Close();
