@@ -14,4 +14,4 @@ add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine_libraries INTERFACE
   PkgConfig::PACKAGES nlohmann_json::nlohmann_json TinyGLTF::TinyGLTF ${BULLET_LIBRARIES}
-  DetourCrowd Detour Recast Threads::Threads)
+  Detour Recast Threads::Threads)

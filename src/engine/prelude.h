@@ -7,6 +7,7 @@
 #include "engine/content/event.h"
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/keyframes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/static.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <span>
-#include <string_view>
 
 #include "engine/animation/model.h"
 #include "engine/animation/name_hash.h"
@@ -26,8 +25,6 @@ class Animator final : public Component {
 
   Animator();
   ~Animator() override;
-
-  static constexpr int Hash(std::string_view name) { return NameHash(name).value; }
 
   // Setting a parameter or a layer that the graph lacks does nothing, and reading one gives zero.
   void SetFloat(NameHash parameter, float value);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/keyframes.h"
 #include "engine/core/math.h"
 
 namespace engine {

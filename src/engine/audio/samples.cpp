@@ -6,6 +6,7 @@
 #include <stb/stb_vorbis.h>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 
 namespace engine {
 namespace {
@@ -13,11 +14,11 @@ namespace {
 constexpr float kLongClipSeconds = 4;
 constexpr int kChunkValues = 1 << 14;
 
-using Decoder = std::unique_ptr<stb_vorbis, decltype(&stb_vorbis_close)>;
+using Decoder = Owned<stb_vorbis, stb_vorbis_close>;
 
 Decoder Open(const std::filesystem::path& file) {
   int error = 0;
-  Decoder decoder(stb_vorbis_open_filename(file.c_str(), &error, nullptr), stb_vorbis_close);
+  Decoder decoder(stb_vorbis_open_filename(file.c_str(), &error, nullptr));
   if (!decoder) throw std::runtime_error("not a readable Ogg Vorbis file");
   if (stb_vorbis_get_info(decoder.get()).channels > 2) throw std::runtime_error("neither mono nor stereo");
   return decoder;

@@ -28,7 +28,7 @@ class Content {
   static const std::filesystem::path& Folder();
   static void SetFolder(std::filesystem::path folder);
 
-  // Loads a file once and keeps it. Throws `ContentError`. Defined in fields.h.
+  // Loads a file once and keeps it. Throws `ContentError`. Needs fields.h.
   template <class T>
   static Asset<T> Load(const std::string& path);
 

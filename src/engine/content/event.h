@@ -41,7 +41,7 @@ void CallBoundActions(std::vector<BoundAction> actions, const ActionArgument& ar
 }  // namespace detail
 
 // A delegate of at most one argument that content can bind actions to, as a field:
-//   "onClick": [{"target": "CardPick", "call": "PopupSkillSelect.Hide"},
+//   "onClick": [{"target": "Gate", "call": "Door.Open"},
 //               {"call": "SetActive", "with": false}]
 // The target defaults to the own object. The bound actions run first, then the subscribers. Copies take over
 // only the bound actions.

@@ -1,8 +1,9 @@
 #pragma once
 
-// The types that a field may have. Included by fields.h.
+// The types that a field may have.
 
-#include "engine/content/fields.h"
+#include "engine/content/field_list.h"
+#include "engine/core/keyframes.h"
 
 namespace engine {
 
@@ -124,7 +125,7 @@ struct FieldKind<std::shared_ptr<T>> {
 //   "Weapon/Muzzle"        the nearest object named Weapon, then its child. Nearest means among the own object's
 //                          descendants, else its parent's, and so on up to the whole file
 //   ".#SphereCollider#2"   one of several fitting components, by its key in "components"
-//   "@units/soldier"       the root of a template
+//   "@props/door"          the root of a template
 template <class T>
 struct FieldKind<Ref<T>> {
   static void Read(Ref<T>& ref, const ContentNode& node, const ReadScope& scope) {

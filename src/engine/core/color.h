@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -25,29 +24,5 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
-
-// Straight lines between keys in rising order of time, level beyond the ends.
-// In content: a list of [time, value] pairs, or one bare value.
-template <class T>
-struct Keyframes {
-  struct Key {
-    float time;
-    T value;
-  };
-  std::vector<Key> keys;
-
-  T Evaluate(float time) const {
-    if (keys.empty()) return T{};
-    if (time <= keys.front().time) return keys.front().value;
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-      const Key &from = keys[i - 1], &to = keys[i];
-      if (time < to.time) return from.value + (to.value - from.value) * ((time - from.time) / (to.time - from.time));
-    }
-    return keys.back().value;
-  }
-};
-
-using Curve = Keyframes<float>;
-using Gradient = Keyframes<Color>;
 
 }  // namespace engine

@@ -61,7 +61,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const auto [year, month, day] = mark == '/'   ? std::array{c, a, b}
                                   : mark == '.' ? std::array{c, b, a}
                                                 : std::array{a, b, c};
-  if (year < 1 || month < 1 || day < 1 || day > 31 || !CalendarDate(year, month, day).ok()) return std::nullopt;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || !CalendarDate(year, month, day).ok())
+    return std::nullopt;
 
   rest += used;
   if (*rest == '\0') return DateTime(year, month, day);

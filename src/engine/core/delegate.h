@@ -59,8 +59,8 @@ class Callback {
 };
 
 // An ordered list of subscribers. A call in progress keeps the list it began with, and an exception ends it.
-//   OnStateChanged.Add(this, &Squad::OnGameStateChanged);
-//   OnStateChanged.Add(this, [this](GameState current) { ... });
+//   onSwitched.Add(this, &Lamp::OnSwitched);
+//   onSwitched.Add(this, [this](bool isOn) { ... });
 template <class... Args>
 class Delegate {
  public:

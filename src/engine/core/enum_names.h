@@ -6,7 +6,7 @@
 #include <vector>
 
 // Declares an `enum class` whose members content can name and `NameOf` can print. Values must be plain integers.
-//   NAMED_ENUM(StageMode, Normal, Raid, Bonus, Boss, Endless = 99);
+//   NAMED_ENUM(Weather, Clear, Rain, Snow, Unknown = 99);
 #define NAMED_ENUM(Name, ...) ENGINE_NAMED_ENUM(inline, Name, __VA_ARGS__)
 
 // The same inside a class.

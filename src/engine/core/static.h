@@ -14,7 +14,7 @@ void OnResetStatics(std::function<void()> reset);
 }
 
 // A static variable that lasts for one application, used like the plain `T`:
-//   static inline Static<Ref<AlliesManager>> instance;
+//   static inline Static<Ref<Scoreboard>> instance;
 //   static inline Static<int> score{-1};
 // Only for variables with static storage.
 template <class T>

@@ -19,7 +19,7 @@ struct Finger {
 };
 
 // Every finger is reported, whatever lies under it.
-//   Gestures::OnFingerHeld.Add(this, &InputManager::OnFingerHeld);
+//   Gestures::OnFingerHeld.Add(this, &Joystick::OnFingerHeld);
 class Gestures {
  public:
   using FingerDelegate = Delegate<const Finger&>;

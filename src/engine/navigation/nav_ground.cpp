@@ -1,12 +1,13 @@
 #include "engine/navigation/nav_ground.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <glm/common.hpp>
+
+#include "engine/core/owned.h"
 
 namespace engine {
 namespace {
@@ -22,12 +23,6 @@ constexpr float kEdgeError = 1;
 
 void Require(bool isDone) {
   if (!isDone) throw std::runtime_error("the navigation mesh could not be baked");
-}
-
-template <class T>
-auto Owned(T* made, void (*free)(T*)) {
-  Require(made != nullptr);
-  return std::unique_ptr<T, void (*)(T*)>(made, free);
 }
 
 bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
@@ -108,11 +103,12 @@ void Load(rcPolyMesh& polygons, dtNavMesh& mesh) {
 void NavGround::BakeInto(dtNavMesh& mesh) const {
   Require(outline.size() >= 3);
   rcContext context(false);
-  const auto field = Owned(rcAllocHeightfield(), rcFreeHeightField);
-  const auto open = Owned(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-  const auto contours = Owned(rcAllocContourSet(), rcFreeContourSet);
-  const auto polygons = Owned(rcAllocPolyMesh(), rcFreePolyMesh);
+  const Owned<rcHeightfield, rcFreeHeightField> field(rcAllocHeightfield());
+  const Owned<rcCompactHeightfield, rcFreeCompactHeightfield> open(rcAllocCompactHeightfield());
+  const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+  const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
 
+  Require(field && open && contours && polygons);
   LayCells(*this, context, *field);
   Require(rcBuildCompactHeightfield(&context, kHeadroom, 1, *field, *open));
   Require(rcErodeWalkableArea(&context, static_cast<int>(std::ceil(agentRadius / kCell)), *open));

@@ -66,10 +66,8 @@ void NavMeshAgent::Describe(Fields& fields) {
   fields("updateRotation", updateRotation);
 }
 
-void NavMeshAgent::OnEnable() { Service<Navigation>().Add(*this); }
-
 void NavMeshAgent::OnDisable() {
-  Service<Navigation>().Remove(*this);
+  Rostered::OnDisable();
   Forget();
   isStopped = false;
 }

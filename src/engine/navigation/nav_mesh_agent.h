@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 // Walks its object over the current mesh. Setting the transform teleports it; disabling it drops its destination.
-class NavMeshAgent final : public Component {
+class NavMeshAgent final : public Rostered<NavMeshAgent> {
  public:
   float speed = 3.5f;
   float acceleration = 40;
@@ -41,7 +41,6 @@ class NavMeshAgent final : public Component {
   static void MoveAll();
 
   void Describe(Fields& fields) override;
-  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -76,7 +75,6 @@ class NavMeshAgent final : public Component {
   Vec3 detourGoal = kZero;
   float remaining = 0;
   bool isPlanned = false;
-  int slot = -1;
 };
 
 }  // namespace engine

@@ -14,22 +14,11 @@ void Navigation::Remove(const NavMesh& mesh) {
   ++meshVersion;
 }
 
-void Navigation::Add(NavMeshAgent& agent) {
-  agent.slot = static_cast<int>(agents.size());
-  agents.push_back(&agent);
-}
-
-void Navigation::Remove(NavMeshAgent& agent) {
-  agents.back()->slot = agent.slot;
-  agents[agent.slot] = agents.back();
-  agents.pop_back();
-}
-
 void Navigation::MoveAgents(float delta) {
   if (delta <= 0) return;
   walking.clear();
   spaced.clear();
-  for (NavMeshAgent* agent : agents) {
+  for (NavMeshAgent* agent : Roster<NavMeshAgent>::All()) {
     if (!agent->updatePosition || !agent->Settle()) continue;
     walking.push_back(agent);
     if (agent->separationRadius > 0) spaced.push_back(agent);
@@ -41,7 +30,8 @@ void Navigation::MoveAgents(float delta) {
 // Sorted by where their circles begin along x, each agent need only look at the next few.
 void Navigation::MeasureCrowding() {
   const auto leftEdge = [](const NavMeshAgent* agent) { return agent->place.position.x - agent->separationRadius; };
-  std::ranges::sort(spaced, {}, [&](const NavMeshAgent* agent) { return std::pair(leftEdge(agent), agent->slot); });
+  std::ranges::sort(spaced, {},
+                    [&](const NavMeshAgent* agent) { return std::pair(leftEdge(agent), agent->RosterSlot()); });
   for (auto first = spaced.begin(); first != spaced.end(); ++first) {
     NavMeshAgent& a = **first;
     const float rightEdge = a.place.position.x + a.separationRadius;
@@ -53,7 +43,7 @@ void Navigation::MeasureCrowding() {
       Vec3 apart = Normalized(offset);
       // Those on one spot leave it each its own way.
       constexpr float kGoldenAngle = 137.5f;
-      if (apart == kZero) apart = AngleAxis(kGoldenAngle * static_cast<float>(b.slot), kUp) * kForward;
+      if (apart == kZero) apart = AngleAxis(kGoldenAngle * static_cast<float>(b.RosterSlot()), kUp) * kForward;
       a.crowding -= apart * (overlap / 2);
       b.crowding += apart * (overlap / 2);
     }

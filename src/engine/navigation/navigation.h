@@ -7,7 +7,7 @@ namespace engine {
 class NavMesh;
 class NavMeshAgent;
 
-// The meshes of the enabled surfaces, and the enabled agents.
+// The meshes of the enabled surfaces, and the walk of the enabled agents over the latest.
 class Navigation {
  public:
   void Add(const NavMesh& mesh);
@@ -16,8 +16,6 @@ class Navigation {
   // Rises whenever a mesh comes or goes.
   int MeshVersion() const { return meshVersion; }
 
-  void Add(NavMeshAgent& agent);
-  void Remove(NavMeshAgent& agent);
   void MoveAgents(float delta);
 
  private:
@@ -25,7 +23,6 @@ class Navigation {
 
   std::vector<const NavMesh*> meshes;
   int meshVersion = 0;
-  std::vector<NavMeshAgent*> agents;
   // Those of this frame that stand on the mesh, and those of them that keep apart.
   std::vector<NavMeshAgent*> walking, spaced;
 };

@@ -5,22 +5,12 @@
 
 namespace engine {
 
-void Flights::Add(Rigidbody& body) {
-  body.slot = static_cast<int>(bodies.size());
-  bodies.push_back(&body);
-}
-
-void Flights::Remove(Rigidbody& body) {
-  bodies.back()->slot = body.slot;
-  bodies[body.slot] = bodies.back();
-  bodies.pop_back();
-}
-
 void Flights::Advance(float seconds) {
   if (seconds <= 0) return;
   // A curve is swept as chords no longer than a step.
   const int chords = static_cast<int>(std::ceil(seconds / Time::kFixedDelta));
   const float span = seconds / static_cast<float>(chords);
+  const std::span<Rigidbody* const> bodies = Roster<Rigidbody>::All();
   departing.assign(bodies.begin(), bodies.end());
   for (const Ref<Rigidbody>& body : departing) {
     if (!body || body->motion != Rigidbody::Motion::Flying) continue;

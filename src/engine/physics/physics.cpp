@@ -40,7 +40,7 @@ void Physics::Step() {
 
 void Physics::FinishFrame(float unsteppedTime) {
   if (Dynamics* dynamics = FindService<Dynamics>()) dynamics->Show(Clamp01(unsteppedTime / Time::kFixedDelta));
-  if (Flights* flights = FindService<Flights>()) flights->Advance(Time::Delta());
+  Service<Flights>().Advance(Time::Delta());
 }
 
 }  // namespace engine

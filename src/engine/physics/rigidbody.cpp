@@ -4,7 +4,6 @@
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/physics/dynamics.h"
-#include "engine/physics/flights.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -76,10 +75,10 @@ Rigidbody::Motion Rigidbody::DueMotion() const {
 
 // A body that goes on tumbling is built anew, since its colliders have changed.
 void Rigidbody::RefreshMotion() {
-  if (motion == Motion::Flying) Service<Flights>().Remove(*this);
+  if (motion == Motion::Flying) Roster<Rigidbody>::Leave(*this);
   if (motion == Motion::Tumbling) Service<Dynamics>().Remove(*this);
   motion = DueMotion();
-  if (motion == Motion::Flying) Service<Flights>().Add(*this);
+  if (motion == Motion::Flying) Roster<Rigidbody>::Join(*this);
   if (motion == Motion::Tumbling) Service<Dynamics>().Add(*this);
 }
 

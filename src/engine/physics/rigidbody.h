@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class ConstantForce;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 // Moves its object, with the colliders on that object as its shape. Setting the transform teleports it.
-class Rigidbody final : public Component {
+class Rigidbody final : public Component, public RosterMember<Rigidbody> {
  public:
   enum class Motion {
     // Kinematic, or with every collider disabled. Costs nothing.
@@ -71,7 +71,7 @@ class Rigidbody final : public Component {
   // The change of velocity that the next step begins with.
   Vec3 pendingPush = kZero;
   Motion motion = Motion::None;
-  // Its place among the flying or the tumbling bodies.
+  // Its place among the tumbling bodies. The roster holds the flying ones.
   int slot = -1;
   bool isKinematic = false;
   bool isInWorld = false;

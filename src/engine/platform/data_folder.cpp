@@ -4,18 +4,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <system_error>
 
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path PreferenceFolder(const std::string& productName) {
-  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", productName.c_str()), SDL_free);
+  const Owned<char, SDL_free> path(SDL_GetPrefPath("", productName.c_str()));
   if (!path) throw std::runtime_error(std::string("There is no data folder: ") + SDL_GetError());
   return std::filesystem::path(path.get()).parent_path();
 }

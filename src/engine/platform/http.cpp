@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/core/owned.h"
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -113,8 +114,8 @@ class HttpRequest::Transfer {
   }
 
   // The first handle sets up the library, which is why handles are made on the main thread.
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
-  const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+  const Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+  const Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
   std::atomic<bool> isAborted = false;
   // Only the worker touches it.
   std::string body;

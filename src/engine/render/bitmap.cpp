@@ -1,20 +1,21 @@
 #include "engine/render/bitmap.h"
 
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/core/owned.h"
+
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 Surface Checked(SDL_Surface* surface) {
   if (!surface) throw std::runtime_error(fmt::format("unusable picture: {}", SDL_GetError()));
-  return {surface, SDL_FreeSurface};
+  return Surface(surface);
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {

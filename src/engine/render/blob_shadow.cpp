@@ -2,7 +2,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/flat_quad.h"
-#include "engine/render/roster.h"
 
 namespace engine {
 namespace {
@@ -41,8 +40,5 @@ void BlobShadow::Describe(Fields& fields) {
   fields("opacity", opacity);
   fields("groundHeight", groundHeight);
 }
-
-void BlobShadow::OnEnable() { Roster<BlobShadow>::Join(*this); }
-void BlobShadow::OnDisable() { Roster<BlobShadow>::Leave(*this); }
 
 }  // namespace engine

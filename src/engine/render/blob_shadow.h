@@ -2,11 +2,12 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 // A soft round shadow on the ground below its object. It fades as the object rises.
-class BlobShadow final : public Component {
+class BlobShadow final : public Rostered<BlobShadow> {
  public:
   // Before the object's scale.
   float radius = 0.75f;
@@ -18,14 +19,6 @@ class BlobShadow final : public Component {
   static Bitmap MakeSpot();
 
   void Describe(Fields& fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  template <class T>
-  friend class Roster;
-
-  int rosterSlot = -1;
 };
 
 }  // namespace engine

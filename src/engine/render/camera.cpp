@@ -4,7 +4,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/display.h"
-#include "engine/render/roster.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -79,8 +78,5 @@ void Camera::Validate() const {
     throw ContentError("the camera's view is empty");
   }
 }
-
-void Camera::OnEnable() { Roster<Camera>::Join(*this); }
-void Camera::OnDisable() { Roster<Camera>::Leave(*this); }
 
 }  // namespace engine

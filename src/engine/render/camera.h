@@ -6,8 +6,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
-#include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct Ray {
 
 // Draws what lies along its object's forward axis onto the whole screen. Screen points are in pixels from the bottom
 // left; their z is the distance in front of the camera.
-class Camera final : public Component {
+class Camera final : public Rostered<Camera> {
  public:
   // What lies behind the things drawn: the `Lighting`'s background, `backgroundColor`, or what earlier cameras drew.
   NAMED_MEMBER_ENUM(Clear, Background, SolidColor, DepthOnly);
@@ -59,14 +59,6 @@ class Camera final : public Component {
 
   void Describe(Fields& fields) override;
   void Validate() const override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  template <class T>
-  friend class Roster;
-
-  int rosterSlot = -1;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include "engine/render/lighting.h"
 #include "engine/render/particle_painter.h"
 #include "engine/render/picture.h"
-#include "engine/render/roster.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {
@@ -122,8 +122,7 @@ void FramePainter::PaintGroundMarks(const View& view) {
 }
 
 void FramePainter::PaintOverlays(const View& view) {
-  const auto order = [](const Overlay* overlay) { return std::pair(overlay->sortOrder, overlay->InstanceId()); };
-  for (Overlay* overlay : Roster<Overlay>::Sorted(order)) {
+  for (Overlay* overlay : Roster<Overlay>::Sorted(&Overlay::DrawOrder)) {
     if (!view.SeesLayerOf(*overlay)) continue;
     Guarded(overlay->Name(), [&] { overlay->Paint(quads, view.camera); });
     quads.clip.reset();

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/roster.h"
 #include "engine/render/view.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {

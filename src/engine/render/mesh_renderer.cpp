@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/render/roster.h"
 
 namespace engine {
 
@@ -28,9 +27,6 @@ void MeshRenderer::Validate() const {
   if (model && !mesh.empty() && !model->FindMesh(mesh)) throw ContentError(model->name + " has no mesh " + mesh);
 }
 
-void MeshRenderer::OnEnable() { Roster<MeshRenderer>::Join(*this); }
-void MeshRenderer::OnDisable() { Roster<MeshRenderer>::Leave(*this); }
-
 Animator* SkinnedMeshRenderer::GetAnimator() {
   if (!animator) animator = GetComponent<Animator>();
   return animator.Get();
@@ -40,8 +36,5 @@ void SkinnedMeshRenderer::Validate() const {
   Renderer::Validate();
   if (!GetComponent<Animator>()) throw ContentError("a SkinnedMeshRenderer needs an Animator on its object");
 }
-
-void SkinnedMeshRenderer::OnEnable() { Roster<SkinnedMeshRenderer>::Join(*this); }
-void SkinnedMeshRenderer::OnDisable() { Roster<SkinnedMeshRenderer>::Leave(*this); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -23,16 +23,12 @@ class Renderer : public Component {
   void Validate() const override;
 
  private:
-  template <class T>
-  friend class Roster;
-
   Asset<Material> material = std::make_shared<Material>();
   std::unique_ptr<Material> ownMaterial;
-  int rosterSlot = -1;
 };
 
 // Draws a model that does not bend.
-class MeshRenderer final : public Renderer {
+class MeshRenderer final : public Rostered<MeshRenderer, Renderer> {
  public:
   Asset<Model> model;
   // The name of one of the model's meshes. When empty: "Body" or "Crowd" as for a skinned model, or else all of them.
@@ -40,20 +36,16 @@ class MeshRenderer final : public Renderer {
 
   void Describe(Fields& fields) override;
   void Validate() const override;
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 // Draws the model of the `Animator` on its object, in that animator's pose: the mesh "Body", or "Crowd" when the
 // model has one and many are in view.
-class SkinnedMeshRenderer final : public Renderer {
+class SkinnedMeshRenderer final : public Rostered<SkinnedMeshRenderer, Renderer> {
  public:
   // Null when the object has none.
   Animator* GetAnimator();
 
   void Validate() const override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   Ref<Animator> animator;

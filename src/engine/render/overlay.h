@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -37,22 +37,14 @@ class QuadBatch {
 };
 
 // Something flat, such as a canvas or a label. Each camera that sees its object's layer paints it over the meshes
-// and under the flying particles. A class that overrides `OnEnable` or `OnDisable` calls these too.
-class Overlay : public Component {
+// and under the flying particles.
+class Overlay : public Rostered<Overlay> {
  public:
   // A higher order is painted later; among equals, what was created later.
   int sortOrder = 0;
 
+  std::pair<int, int> DrawOrder() const { return {sortOrder, InstanceId()}; }
   virtual void Paint(QuadBatch& batch, const Camera& camera) = 0;
-
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  template <class T>
-  friend class Roster;
-
-  int rosterSlot = -1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/keyframes.h"
 #include "engine/core/random.h"
 #include "engine/render/material.h"
 

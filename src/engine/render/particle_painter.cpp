@@ -3,8 +3,8 @@
 #include "engine/render/flat_quad.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quad_painter.h"
-#include "engine/render/roster.h"
 #include "engine/render/view.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 namespace {

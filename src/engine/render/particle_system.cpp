@@ -3,7 +3,6 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/render/roster.h"
 
 namespace engine {
 namespace {

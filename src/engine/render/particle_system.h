@@ -5,12 +5,12 @@
 
 #include "engine/content/event.h"
 #include "engine/render/particle_effect.h"
-#include "engine/scene/component.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 // Emits and moves particles. A stopped system costs nothing.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public RosterMember<ParticleSystem> {
  public:
   // Whether particles stay where they were born or move with the object.
   NAMED_MEMBER_ENUM(Space, World, Local);
@@ -43,7 +43,7 @@ class ParticleSystem final : public Component {
   // Emits now, from where the object is now.
   void Emit(int particleCount);
   // Neither emitting nor showing anything.
-  bool IsStopped() const { return rosterSlot < 0; }
+  bool IsStopped() const { return RosterSlot() < 0; }
 
   // The longest life that a new particle may get.
   float StartLifetime() const;
@@ -64,9 +64,6 @@ class ParticleSystem final : public Component {
   void OnDisable() override;
 
  private:
-  template <class T>
-  friend class Roster;
-
   void Step(float seconds);
   void StepEmission(float seconds);
 
@@ -77,7 +74,6 @@ class ParticleSystem final : public Component {
   float emissionTime = 0;
   // The part of a particle that the rate has earned but not yet emitted.
   double owed = 0;
-  int rosterSlot = -1;
 };
 
 }  // namespace engine

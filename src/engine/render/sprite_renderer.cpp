@@ -2,7 +2,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/picture.h"
-#include "engine/render/roster.h"
 
 namespace engine {
 namespace {
@@ -68,8 +67,5 @@ void SpriteRenderer::Describe(Fields& fields) {
 void SpriteRenderer::Validate() const {
   if (pixelsPerUnit <= 0) throw ContentError("pixelsPerUnit must be above 0");
 }
-
-void SpriteRenderer::OnEnable() { Roster<SpriteRenderer>::Join(*this); }
-void SpriteRenderer::OnDisable() { Roster<SpriteRenderer>::Leave(*this); }
 
 }  // namespace engine

@@ -3,11 +3,12 @@
 #include "engine/content/assets.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 // A picture in the world, centred on its object in the object's x-y plane. Meshes in front of it hide it.
-class SpriteRenderer final : public Component {
+class SpriteRenderer final : public Rostered<SpriteRenderer> {
  public:
   NAMED_MEMBER_ENUM(DrawMode, Simple, Sliced, Tiled);
 
@@ -22,14 +23,6 @@ class SpriteRenderer final : public Component {
 
   void Describe(Fields& fields) override;
   void Validate() const override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  template <class T>
-  friend class Roster;
-
-  int rosterSlot = -1;
 };
 
 }  // namespace engine

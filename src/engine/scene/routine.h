@@ -19,7 +19,6 @@ struct Wait {
 
 inline Wait NextFrame() { return {Wait::Kind::RealTime, 0}; }
 inline Wait Seconds(double seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}; }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0}; }
 
 // A coroutine stepped by the frame loop. It does nothing until a component starts it or another routine awaits it;

@@ -99,9 +99,4 @@ int Transform::SiblingIndex() const {
   return static_cast<int>(std::ranges::find(roots, &Object()) - roots.begin());
 }
 
-void Transform::SetAsLastSibling() {
-  World& world = World::Get();
-  world.Relink(*this, parent, world.SceneOf(Object()));
-}
-
 }  // namespace engine

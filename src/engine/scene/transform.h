@@ -51,7 +51,6 @@ class Transform final : public Component {
   int ChildCount() const { return static_cast<int>(children.size()); }
   Transform& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
   int SiblingIndex() const;
-  void SetAsLastSibling();
 
   // `mount` is a component of the same object.
   void SetMount(const Mount* newMount) { mount = newMount; }

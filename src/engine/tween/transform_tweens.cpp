@@ -1,4 +1,4 @@
-#include "engine/core/color.h"
+#include "engine/core/keyframes.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/scene/transform.h"

@@ -11,15 +11,9 @@ namespace {
 // The height of the view while no camera sees the canvas.
 constexpr float kDefaultViewHeight = 20;
 
-Vec2 ScreenSize() { return Vec2(std::max(Display::Width(), 1), std::max(Display::Height(), 1)); }
-
 }  // namespace
 
-std::vector<Canvas*> Canvas::All() {
-  std::vector<Canvas*> all(Roster<Canvas>::All().begin(), Roster<Canvas>::All().end());
-  std::ranges::sort(all, {}, [](const Canvas* canvas) { return std::pair(canvas->sortOrder, canvas->InstanceId()); });
-  return all;
-}
+std::vector<Canvas*> Canvas::All() { return Roster<Canvas>::Sorted(&Canvas::DrawOrder); }
 
 void Canvas::LayOutAll() {
   for (Canvas* canvas : Roster<Canvas>::All()) canvas->FitToScreen();
@@ -32,28 +26,29 @@ const Canvas& Canvas::Root() const {
   return outer ? outer->Root() : *this;
 }
 
-Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::Size() const { return Display::Size() / ScaleFactor(); }
 
 float Canvas::ScaleFactor() const {
-  const Vec2 scale = ScreenSize() / Root().designSize;
+  const Vec2 scale = Display::Size() / Root().designSize;
   return std::min(scale.x, scale.y);
 }
 
 Rect Canvas::View() const {
   const Ref<Camera> camera = Camera::Seeing(Root().Object().layer);
-  const Vec2 size = ScreenSize() * ((camera ? camera->orthographicSize * 2 : kDefaultViewHeight) / ScreenSize().y);
+  const Vec2 size =
+      Display::Size() * ((camera ? camera->orthographicSize * 2 : kDefaultViewHeight) / Display::Size().y);
   const Vec2 center(camera ? camera->GetTransform().Position() : kZero);
   return {center - size * 0.5f, size};
 }
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
   const Rect view = View();
-  return (world - view.position) / view.size * ScreenSize();
+  return (world - view.position) / view.size * Display::Size();
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
   const Rect view = View();
-  return view.position + screen / ScreenSize() * view.size;
+  return view.position + screen / Display::Size() * view.size;
 }
 
 void Canvas::Describe(Fields& fields) {
@@ -66,16 +61,10 @@ void Canvas::Validate() const {
 }
 
 void Canvas::OnEnable() {
-  Overlay::OnEnable();
-  Roster<Canvas>::Join(*this);
+  Rostered::OnEnable();
   // The camera that paints the root must paint its parts.
   Object().layer = Root().Object().layer;
   FitToScreen();
-}
-
-void Canvas::OnDisable() {
-  Roster<Canvas>::Leave(*this);
-  Overlay::OnDisable();
 }
 
 void Canvas::FitToScreen() {

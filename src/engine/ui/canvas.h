@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/render/overlay.h"
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 // Paints the graphics below it. A root canvas fills the view of the orthographic camera that sees its layer, which
 // looks along z. A canvas inside another keeps its own rectangle, and only lifts its part to its own `sortOrder`.
-class Canvas final : public Overlay {
+class Canvas final : public Rostered<Canvas, Overlay> {
  public:
   // What a root canvas always shows; it grows along the side on which the screen has more.
   Vec2 designSize{1080, 1920};
@@ -35,14 +35,9 @@ class Canvas final : public Overlay {
   void Describe(Fields& fields) override;
   void Validate() const override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  friend class Roster<Canvas>;
-
   void FitToScreen();
-
-  int rosterSlot = -1;
 };
 
 // Hands this frame's pointer events to the controls under them.

@@ -24,12 +24,6 @@ RectTransform& AddRect(std::string name, Transform& parent, Vec2 size) {
 
 }  // namespace
 
-void Dropdown::SetOptions(std::vector<std::string> newOptions) {
-  Close();
-  options = std::move(newOptions);
-  SetValue(value);
-}
-
 void Dropdown::SetValue(int index) {
   index = std::max(0, std::min(index, static_cast<int>(options.size()) - 1));
   const bool changes = index != value;

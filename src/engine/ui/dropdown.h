@@ -15,8 +15,6 @@ class Dropdown final : public Pressable {
   Ref<Text> caption;
   Event<int> onValueChanged;
 
-  const std::vector<std::string>& Options() const { return options; }
-  void SetOptions(std::vector<std::string> newOptions);
   int Value() const { return value; }
   // Clamps the index, and tells the listeners when it changes.
   void SetValue(int index);

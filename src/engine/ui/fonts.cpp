@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/owned.h"
 #include "engine/core/service.h"
 #include "engine/render/picture.h"
 
@@ -27,9 +28,6 @@ constexpr float kLargestRaster = 256;
 constexpr float kWidestOutline = 0.5f;
 // The stand-in typefaces are far lighter than the first, and would drown in their outlines.
 constexpr float kStandInThickening = 0.018f;
-
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 struct FontFile {
   std::string path;

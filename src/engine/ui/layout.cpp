@@ -18,10 +18,6 @@ void LayoutRule::ApplyAll() {
   for (const auto& [depth, rule] : rules) rule->Place();
 }
 
-void LayoutRule::OnEnable() { Roster<LayoutRule>::Join(*this); }
-
-void LayoutRule::OnDisable() { Roster<LayoutRule>::Leave(*this); }
-
 void LayoutGroup::Describe(Fields& fields) {
   fields("padding", padding);
   fields("align", align);

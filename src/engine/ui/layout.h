@@ -2,28 +2,20 @@
 
 #include <vector>
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 // Sizes or places rectangles at the end of every frame, the deepest object first.
-class LayoutRule : public Component {
+class LayoutRule : public Rostered<LayoutRule> {
  public:
   static void ApplyAll();
-
-  void OnEnable() override;
-  void OnDisable() override;
 
  protected:
   // Every rule sizes before any rule places.
   virtual void Resize() {}
   virtual void Place() {}
-
- private:
-  friend class Roster<LayoutRule>;
-
-  int rosterSlot = -1;
 };
 
 // Places the active children that have a `RectTransform`, in order. It owns their positions.

@@ -33,7 +33,8 @@ TEST(DateTime, ReadsEveryStoredFormatAndRejectsTheRest) {
        {"03/14/2026 21:26:53", "3/14/2026 9:26:53 PM", "14.03.2026 21:26:53", "2026-03-14T21:26:53"}) {
     EXPECT_EQ(DateTime::Parse(text).value().ToString(), "03/14/2026 21:26:53") << text;
   }
-  for (const char* text : {"", "02/30/2026 00:00:00", "03/14/2026 24:00:00", "03/14/2026 10:00:00 x", "-1/1/2026"}) {
+  for (const char* text :
+       {"", "02/30/2026 00:00:00", "03/14/2026 24:00:00", "03/14/2026 10:00:00 x", "-1/1/2026", "257/1/2026"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
   EXPECT_TRUE(DateTime::Parse(DateTime().ToString())->IsEmpty());

@@ -1,6 +1,8 @@
-#include "engine/content/fields.h"
+#include "engine/content/field_list.h"
 
 #include <algorithm>
+
+#include "engine/content/field_kinds.h"
 
 namespace engine {
 
