@@ -1,24 +1,37 @@
 #include "app/check_content.h"
 
+#include <set>
+
 #include "app/content_rules/rules.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/content_check.h"
 #include "engine/content/fields.h"
 #include "engine/content/settings.h"
+#include "engine/render/picture.h"
 
 using namespace engine;
 
 namespace {
 
+template <class T>
+void CheckFile(const std::string& path, std::vector<std::string>& problems) try {
+  Content::Load<T>(path);
+} catch (const ContentError& error) {
+  problems.emplace_back(error.what());
+}
+
 // Code asks for these by name, so no scene or template leads to them.
-void CheckSounds(std::vector<std::string>& problems) {
+void CheckUnreferencedFiles(std::vector<std::string>& problems) {
   for (const std::string& name : Content::List("resources", ".ogg")) {
-    try {
-      Content::Load<AudioClip>("resources/" + name + ".ogg");
-    } catch (const ContentError& error) {
-      problems.emplace_back(error.what());
-    }
+    CheckFile<AudioClip>("resources/" + name + ".ogg", problems);
   }
+  if (const std::string& icon = Settings::Get().icon; !icon.empty()) CheckFile<Picture>(icon, problems);
+}
+
+// A broken template is met again by everything that is built from it.
+void DropRepeats(std::vector<std::string>& problems) {
+  std::set<std::string> seen;
+  std::erase_if(problems, [&](const std::string& problem) { return !seen.insert(problem).second; });
 }
 
 }  // namespace
@@ -39,7 +52,8 @@ std::vector<std::string> CheckGameRules() {
 
 std::vector<std::string> CheckContent() {
   std::vector<std::string> problems = CheckContentFiles();
-  CheckSounds(problems);
+  CheckUnreferencedFiles(problems);
+  DropRepeats(problems);
   // The rules would only repeat what does not load.
   return problems.empty() ? CheckGameRules() : problems;
 }

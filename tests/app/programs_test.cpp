@@ -48,13 +48,14 @@ TEST_F(Programs, TheContentCheckPassesTheGameAndNamesWhatIsBroken) {
 
   const ShellOutcome broken = Shell(R"(
     mkdir -p broken/scenes broken/resources
-    echo '{"productName": "Broken", "version": "1"}' > broken/settings.json
+    echo '{"productName": "Broken", "version": "1", "icon": "icon.svg"}' > broken/settings.json
+    echo '<svg width="8" height="8"><circle r=' > broken/icon.svg
     echo '{"objects": [{"name": "A", "colour": 1}]}' > broken/scenes/one.json
     echo hiss > broken/resources/hiss.ogg
     torvane --content-dir broken --check-content)");
   EXPECT_EQ(broken.status, 1);
   EXPECT_THAT(broken.errors,
-              testing::AllOf(HasSubstr("scenes/one.json"), HasSubstr("/objects/0/colour"), HasSubstr("hiss.ogg")));
+              testing::AllOf(HasSubstr("scenes/one.json"), HasSubstr("/objects/0/colour"), HasSubstr("hiss.ogg"), HasSubstr("icon.svg")));
 }
 
 TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {

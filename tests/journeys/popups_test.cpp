@@ -58,6 +58,15 @@ TEST_F(Income, HoursAwayFillTheCaseAndAClockSetBackTakesNothing) {
   EXPECT_EQ(Coins(), kFullCase + 400);
 }
 
+TEST_F(Income, TheCaseFillsWhileTheGameIsClosed) {
+  Claim();
+  options.simulatedDate = DateTime::Now().AddSeconds(5 * kHour);
+  Relaunch();
+  OpenAfter(0);
+  Claim();
+  EXPECT_EQ(Coins(), kFullCase + 500);
+}
+
 TEST_F(Income, AVideoTriplesTheClaim) {
   Tap("ClaimIncomeByAdvert");
   WatchAdvert();

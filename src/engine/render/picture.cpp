@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,8 @@ Asset<Picture> Picture::Load(const std::filesystem::path& file) {
   if (file.extension() == ".svg") {
     picture->size = Vec2(SvgSide(picture->encoded, "width"), SvgSide(picture->encoded, "height"));
     picture->border = SvgBorder(picture->encoded);
+    // The decoder would draw what there is, and not complain.
+    if (!Contains(picture->encoded, "</svg>")) throw std::runtime_error("not a whole SVG picture");
   }
   if (picture->size.x == 0 || picture->size.y == 0) {
     picture->decoded = Bitmap::Decode(std::exchange(picture->encoded, {}));

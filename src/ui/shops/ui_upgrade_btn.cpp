@@ -46,7 +46,7 @@ void UIUpgradeBtn::OnEnable() {
 }
 
 void UIUpgradeBtn::FillData() {
-  if (DataManager::UserData()->level + 1 < unlockAtStage) return ShowLocked();
+  if (SaturatingAdd(DataManager::UserData()->level, 1) < unlockAtStage) return ShowLocked();
 
   const int price = CoinManager::GetUpgradePrice(eventId);
   const int level = LevelOf(eventId).Get();
