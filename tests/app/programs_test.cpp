@@ -54,8 +54,8 @@ TEST_F(Programs, TheContentCheckPassesTheGameAndNamesWhatIsBroken) {
     echo hiss > broken/resources/hiss.ogg
     torvane --content-dir broken --check-content)");
   EXPECT_EQ(broken.status, 1);
-  EXPECT_THAT(broken.errors,
-              testing::AllOf(HasSubstr("scenes/one.json"), HasSubstr("/objects/0/colour"), HasSubstr("hiss.ogg"), HasSubstr("icon.svg")));
+  EXPECT_THAT(broken.errors, testing::AllOf(HasSubstr("scenes/one.json"), HasSubstr("/objects/0/colour"),
+                                            HasSubstr("hiss.ogg"), HasSubstr("icon.svg")));
 }
 
 TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {

@@ -14,8 +14,6 @@ Layer Layer::Named(std::string_view name) {
   return {static_cast<int>(found - names.begin())};
 }
 
-const std::string& Layer::Name() const { return Settings::Get().layers.at(static_cast<std::size_t>(index)); }
-
 LayerMask LayerMask::Meeting(Layer layer) {
   return Settings::Get().contactMasks[static_cast<std::size_t>(layer.index)];
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,7 +11,6 @@ struct Layer {
 
   // Throws for a name that is not listed.
   static Layer Named(std::string_view name);
-  const std::string& Name() const;
 
   bool operator==(const Layer&) const = default;
 };

@@ -5,15 +5,6 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-namespace {
-
-Ref<SceneObject> FirstWith(const std::vector<SceneObject*>& objects, std::string SceneObject::*member,
-                           std::string_view text) {
-  const auto match = std::ranges::find(objects, text, member);
-  return match == objects.end() ? nullptr : *match;
-}
-
-}  // namespace
 
 SceneObject::SceneObject() {
   transform.object = this;
@@ -37,10 +28,9 @@ std::vector<SceneObject*> SceneObject::ActiveObjects() {
 }
 
 Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
-  return FirstWith(ActiveObjects(), &SceneObject::tag, tag);
-}
-Ref<SceneObject> SceneObject::FindNamed(std::string_view name) {
-  return FirstWith(ActiveObjects(), &SceneObject::name, name);
+  const std::vector<SceneObject*> objects = ActiveObjects();
+  const auto match = std::ranges::find(objects, tag, &SceneObject::tag);
+  return match == objects.end() ? nullptr : *match;
 }
 
 void SceneObject::SetActive(bool active) {

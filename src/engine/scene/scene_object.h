@@ -21,7 +21,6 @@ class SceneObject final : public Tracked {
 
   // Among active objects, in scene order.
   static Ref<SceneObject> FindWithTag(std::string_view tag);
-  static Ref<SceneObject> FindNamed(std::string_view name);
   template <class T>
   static Ref<T> FindComponent();
 

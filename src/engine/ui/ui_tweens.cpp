@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/rich_text.h"
-#include "engine/ui/text_mesh.h"
 
 namespace engine {
 namespace {
@@ -56,16 +55,8 @@ Tween UiTween::Fade(Ref<Graphic> graphic, float alpha, float duration) {
   return Blend(graphic, graphic->color.a, alpha, duration);
 }
 
-Tween UiTween::Fade(Ref<TextMesh> label, float alpha, float duration) {
-  return Blend(label, label->color.a, alpha, duration);
-}
-
 Tween UiTween::Tint(Ref<Graphic> graphic, Color color, float duration) {
   return Blend(graphic, graphic->color, color, duration);
-}
-
-Tween UiTween::Tint(Ref<TextMesh> label, Color color, float duration) {
-  return Blend(label, label->color, color, duration);
 }
 
 Tween UiTween::Value(Ref<Slider> slider, float value, float duration) {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TextMesh;
-
 // What stands in the places that a text tween has not written yet: the old text, or random letters of this kind.
 NAMED_ENUM(ScrambleMode, None, All, Uppercase, Lowercase, Numerals);
 
@@ -20,9 +18,7 @@ class UiTween {
  public:
   static Tween Fade(Ref<CanvasGroup> group, float alpha, float duration);
   static Tween Fade(Ref<Graphic> graphic, float alpha, float duration);
-  static Tween Fade(Ref<TextMesh> label, float alpha, float duration);
   static Tween Tint(Ref<Graphic> graphic, Color color, float duration);
-  static Tween Tint(Ref<TextMesh> label, Color color, float duration);
   static Tween Value(Ref<Slider> slider, float value, float duration);
   // Writes `text` letter by letter. A tag appears whole.
   static Tween Write(Ref<Text> label, std::string text, float duration, ScrambleMode scramble = ScrambleMode::None);

@@ -69,7 +69,8 @@ struct Glb {
   Rows Read(const Json& accessor, bool isAttribute = false) const {
     static const std::map<std::string, std::size_t> kWidths{
         {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
-    static const std::map<int, std::size_t> kSizes{{kUnsignedByte, 1}, {kUnsignedShort, 2}, {kUnsignedInt, 4}, {kFloat, 4}};
+    static const std::map<int, std::size_t> kSizes{
+        {kUnsignedByte, 1}, {kUnsignedShort, 2}, {kUnsignedInt, 4}, {kFloat, 4}};
     const int type = accessor.at("componentType");
     const std::size_t width = kWidths.at(accessor.at("type")), size = kSizes.at(type);
     const Json& view = ViewOf(accessor);
@@ -142,7 +143,9 @@ struct Glb {
     if (!primitive.contains("indices")) return;
     const Json& indices = Item("accessors", primitive.at("indices"));
     // A type's highest number restarts a strip, and is no index.
-    const double restart = indices.at("componentType") == kUnsignedByte ? 255 : indices.at("componentType") == kUnsignedShort ? 65535 : HUGE_VAL;
+    const double restart = indices.at("componentType") == kUnsignedByte    ? 255
+                           : indices.at("componentType") == kUnsignedShort ? 65535
+                                                                           : HUGE_VAL;
     for (const auto& index : Read(indices)) Require(index[0] < count && index[0] < restart, "indices are in range");
   }
 
@@ -171,9 +174,11 @@ struct Glb {
       const Json& input = Item("accessors", sampler.at("input"));
       const Rows times = Read(input), values = Read(Item("accessors", sampler.at("output")));
       Require(input.contains("min"), "key times have min and max");
-      Require(times[0][0] >= 0 && std::ranges::adjacent_find(times, std::greater_equal()) == times.end(), "key times rise");
+      Require(times[0][0] >= 0 && std::ranges::adjacent_find(times, std::greater_equal()) == times.end(),
+              "key times rise");
       Require(values.size() == times.size(), "each key has one value");
-      if (targets.back().at("path") == "rotation") Require(std::ranges::all_of(values, IsUnit), "rotations have length 1");
+      if (targets.back().at("path") == "rotation")
+        Require(std::ranges::all_of(values, IsUnit), "rotations have length 1");
     }
   }
 
@@ -205,7 +210,8 @@ TEST_F(ModelFiles, DamageThatTheLoaderForgivesIsNoticed) {
   for (const auto& [place, value, rule] : cases) {
     Glb damaged = sound;
     damaged.json[Json::json_pointer(place)] = value;
-    EXPECT_THAT([&] { damaged.Check(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(rule))) << place;
+    EXPECT_THAT([&] { damaged.Check(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(rule)))
+        << place;
   }
 }
 
