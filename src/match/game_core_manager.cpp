@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kCompletionDelay = 1;
 
+// A win would be lost in a start-up or a load, frozen by a pause, hidden by a shop, or dealt on top of a result.
+bool CanWinNow() {
+  using enum GameState;
+  return !GameStateManager::IsIn(None, LoadMain, LoadGame, InShop, Pause, Complete, GameOver);
+}
+
 }  // namespace
 
 void GameCoreManager::Describe(Fields& fields) { fields("defaultScene", defaultScene); }
@@ -33,7 +39,7 @@ void GameCoreManager::OnStart() {
 
 void GameCoreManager::OnUpdate() {
   // A desktop shortcut that wins the stage.
-  if (Input::KeyWentDown(Key::Equals)) GameStateManager::WaitComplete();
+  if (Input::KeyWentDown(Key::Equals) && CanWinNow()) GameStateManager::WaitComplete();
 }
 
 void GameCoreManager::PlayNormal() {

@@ -104,11 +104,18 @@ void AdNetworkHelper::ShowInterstitial(AdCallback onSuccess, const std::string& 
   instance->StartRoutine(instance->DoShow(AdType::Interstitial, {onSuccess, placementName, itemId}, waitAvaibale));
 }
 
+bool AdNetworkHelper::IsUnderWay() {
+  return instance && (instance->waitingRequests > 0 || instance->inter.isPausingGame || instance->reward.isPausingGame);
+}
+
 Routine AdNetworkHelper::DoShow(AdType type, Request request, float waitAvaibale) {
+  ++waitingRequests;
   AdsManager::ShowNoticeOnLoading();
+  // In real time, or a request in a paused game would wait behind its notice for ever.
   for (float left = waitAvaibale; !SlotOf(type).isReady && left > 0; left -= kReadinessPoll)
-    co_await Seconds(kReadinessPoll);
-  co_await Seconds(kReadinessPoll);
+    co_await RealSeconds(kReadinessPoll);
+  co_await RealSeconds(kReadinessPoll);
+  --waitingRequests;
   // The notice counts game time, so it would outlast the advert and go on blocking touches.
   if (UIToast::toastType == ToastType::Loading) UIToast::Hide();
   ShowDoNotWait(SlotOf(type), std::move(request));

@@ -12,13 +12,15 @@ class AdNetworkHelper final : public AdsBase {
   // Starts the network and loads the first adverts. Once it has, it does nothing.
   static void Init(bool isDebug);
 
-  // Each waits up to `waitAvaibale` seconds of game time for its advert, and may then show the other kind instead.
+  // Each waits up to `waitAvaibale` seconds of real time for its advert, and may then show the other kind instead.
   static void ShowRewarded(AdCallback onSuccess, const std::string& placementName, const std::string& itemId,
                            float waitAvaibale);
   static void ShowInterstitial(AdCallback onSuccess, const std::string& placementName, const std::string& itemId,
                                float waitAvaibale);
   static bool InterIsReady() { return instance && instance->inter.isReady; }
   static bool RewardIsReady() { return instance && instance->reward.isReady; }
+  // From the request for a full-screen advert until it has closed or failed.
+  static bool IsUnderWay();
 
   static void DestroyBaner();
 
@@ -43,6 +45,7 @@ class AdNetworkHelper final : public AdsBase {
   void OnBannerLoadFailed(const std::string& error);
 
   bool isInit = false;
+  int waitingRequests = 0;
   bool bannerIsLoaded = false;
   // Never reset: the banner has its retries once in a run of the application.
   int bannerCountTry = 0;

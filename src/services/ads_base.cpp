@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/dispatcher.h"
 #include "engine/platform/device.h"
+#include "quillkit/game_state_manager.h"
 #include "services/ads_manager.h"
 
 using namespace engine;
@@ -84,6 +85,8 @@ void AdsBase::ResumeGame(Slot& slot) {
 }
 
 void AdsBase::PauseApp(bool pause) {
+  // The player's own pause outlasts an advert.
+  if (!pause && GameStateManager::IsIn(GameState::Pause)) return;
   Time::SetScale(pause ? 0 : 1);
   const Ref<AudioSource> music = MusicManager::AudioSourceReal();
   if (!music) return;

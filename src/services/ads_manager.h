@@ -55,6 +55,7 @@ class AdsManager final : public engine::Component {
   static bool IsTimeToShowAds();
   static bool InterstitialIsReady();
   static bool VideoRewaredIsReady();
+  static bool IsAdvertUnderWay();
 
   // Whether one kind may stand in for the other when that is not ready.
   static bool AutoRewardToInter();

@@ -186,6 +186,8 @@ void GameUIManager::WaitingGameComplete(const StateData&) { PlayCrowd("sfx_crowd
 void GameUIManager::ShowResult(GameState outcome, const StateData& data) {
   // A run can end under an open pick, whose cards would lie over the result's.
   if (PopupSkillSelect::instance) PopupSkillSelect::instance->Hide();
+  // The win shortcut works there too, and the stage strip is filled only when the screen comes back.
+  mainScreen->Hide();
   inGameScreen->Hide();
   gameOverScreen->Show(outcome, data);
 }

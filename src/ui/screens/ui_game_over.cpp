@@ -78,7 +78,8 @@ void UIGameOver::DealCoinCards(int coins) {
 }
 
 bool UIGameOver::DealUnlockCard() {
-  const Asset<InteractData> item = newUnlock ? FirstLockedItem(DataManager::CurrentStage()->reward) : nullptr;
+  const Asset<StageData> stage = DataManager::CurrentStage();
+  const Asset<InteractData> item = newUnlock && stage ? FirstLockedItem(stage->reward) : nullptr;
   if (!item) {
     SetShown(newUnlock, false);
     return false;

@@ -9,6 +9,7 @@
 #include "ui/notices/ui_toast.h"
 #include "ui/screens/insistent_show.h"
 #include "ui/screens/optional_views.h"
+#include "ui/ui_manager.h"
 
 using namespace engine;
 
@@ -18,9 +19,16 @@ constexpr float kTouchBlockTime = 1;
 constexpr float kInterstitialDelay = 0.5f;
 
 void AdvanceIfWon() {
-  if (GameStateManager::IsIn(GameState::Complete) && DataManager::CurrentStage()->mode != StageMode::Endless) {
+  const Asset<StageData> stage = DataManager::CurrentStage();
+  if (GameStateManager::IsIn(GameState::Complete) && stage && stage->mode != StageMode::Endless) {
     DataManager::StageGroupAsset->NextStage();
   }
+}
+
+// The next stage would start the clock behind the advert, and count a card's coins into its own tally as well.
+Routine AfterAdvert(Action request) {
+  while (AdsManager::IsAdvertUnderWay()) co_await NextFrame();
+  request();
 }
 
 }  // namespace
@@ -47,7 +55,9 @@ void ResultPanels::ShowResult(bool isWin) {
   InitResultData();
   ShowPanel(isWin ? animWin : animLose, [this, isWin] { OnShowResult(isWin); });
 
-  const auto showAdvert = [this, isWin] { AdsManager::ShowInterstitial([](AdEvent) {}, Name(), isWin ? "win" : "lose"); };
+  const auto showAdvert = [this, isWin] {
+    AdsManager::ShowInterstitial([](AdEvent) {}, Name(), isWin ? "win" : "lose");
+  };
   Tween::DelayedCall(kInterstitialDelay, showAdvert).InRealTime().SetId(this);
 }
 
@@ -70,7 +80,7 @@ void ResultPanels::Hide(Action onHideDone) {
 void ResultPanels::Leave(Action request) {
   Hide([this, request] {
     rebornCount = 0;
-    request();
+    UIManager::DoStartCoroutine(AfterAdvert(request));
   });
 }
 

@@ -44,7 +44,7 @@ void UIInGame::OnStart() {
 
 void UIInGame::Show() {
   const auto prepare = [this] {
-    SetLabel(stageName, DataManager::CurrentStage()->name);
+    if (const Asset<StageData> stage = DataManager::CurrentStage()) SetLabel(stageName, stage->name);
     UpdateUI();
     // A run that was quit left the pause menu open.
     ShowPauseMenu(false);
@@ -72,6 +72,11 @@ bool UIInGame::IsBoostFree(EventID buff) {
 
 void UIInGame::Pause() {
   if (GameStateManager::IsIn(GameState::Play)) GameStateManager::Pause();
+}
+
+// The buttons linger after the run has ended or been quit.
+void UIInGame::Play() {
+  if (GameStateManager::IsIn(GameState::Ready, GameState::Pause)) GameStateManager::Play();
 }
 
 void UIInGame::backButtonOnClick() {
@@ -142,4 +147,5 @@ void UIInGame::Describe(Fields& fields) {
   fields("atkSpeedX2ImageInside", atkSpeedX2.imageInside);
   fields("atkSpeedX2AdIcon", atkSpeedX2.adIcon);
   fields("stageName", stageName);
+  fields.Action("Play", &UIInGame::Play);
 }

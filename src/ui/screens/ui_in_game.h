@@ -44,6 +44,7 @@ class UIInGame final : public engine::Component {
   void PressBoost(const Boost& boost);
   void ApplyBoost(const Boost& boost);
   void Pause();
+  void Play();
   void OnGameStateChanged(GameState current, GameState, const StateData&);
   void ShowPauseMenu(bool isShown);
 

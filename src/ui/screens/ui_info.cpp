@@ -67,7 +67,7 @@ void UIInfo::BeginRun(const MessageGSReady& run) {
 
 void UIInfo::ShowRunLabels() {
   ShowCount(enemiesTxt, enemyDieCount, enemyTotal);
-  SetLabel(stageTxt, DataManager::CurrentStage()->name);
+  if (const Asset<StageData> stage = DataManager::CurrentStage()) SetLabel(stageTxt, stage->name);
 }
 
 void UIInfo::OnWaveStart(const WaveInfo& info) {
