@@ -51,7 +51,12 @@ void ReadSeed(const std::string& text, Options& options) {
   if (!options.seed) throw CLI::ValidationError("--seed", "expected a whole number, 0 or more");
 }
 
-void DeclareOptions(CLI::App& parser, Request& request) {
+void ReadDate(const std::string& text, Options& options) {
+  options.simulatedDate = DateTime::Parse(text);
+  if (!options.simulatedDate) throw CLI::ValidationError("--date", "expected a date, as in 2026-06-01T12:00:00");
+}
+
+void DeclareOptions(CLI::App& parser, const Program& program, Request& request) {
   Options& options = request.options;
   const auto add = [&](const char* name, const char* value, const char* help,
                        void (*read)(const std::string&, Options&)) {
@@ -66,6 +71,7 @@ void DeclareOptions(CLI::App& parser, Request& request) {
       [](const std::string& text, Options& into) { into.contentDir = text; });
   add("--size", "WxH", "The screen's size in pixels (540x960)", ReadSize);
   add("--seed", "NUMBER", "Makes chance repeat itself", ReadSeed);
+  if (program.isHeadless) add("--date", "DATE", "Where the simulated clock starts (now)", ReadDate);
   parser.add_flag("--offline", options.offline, "Play as if there were no network");
   parser.add_option("--remote-config", options.remoteConfigUrl, "Where to fetch tuning values")->type_name("URL");
   parser.add_flag("--check-content", request.wantsContentCheck, "Report what is broken in the content, and exit");
@@ -102,7 +108,7 @@ int ReportContentProblems(Options options) {
 int Play(const Program& program, Options options) {
   CatchQuitSignals();
   options.headless = program.isHeadless;
-  if (program.isHeadless) options.simulatedDate = DateTime::Now();
+  if (program.isHeadless && !options.simulatedDate) options.simulatedDate = DateTime::Now();
   CallIfSet(program.prepare, options);
   Application application(options, GameTypes());
   application.LoadFirstScene();
@@ -116,7 +122,7 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
   Request request;
   request.options.contentDir = CONTENT_DIR;
   CLI::App parser(program.description, program.name);
-  DeclareOptions(parser, request);
+  DeclareOptions(parser, program, request);
   for (const OwnOption& option : program.ownOptions) DeclareOwnOption(parser, option);
   try {
     parser.parse(argc, argv);

@@ -32,6 +32,9 @@ class JourneyTest : public GameTest {
     return seen;
   }
 
+  // Leaves `seen` as it was.
+  void DoWithoutLooking(const std::string& command) { playtest->Dispatch(command); }
+
   void Wait(double seconds) { Do(fmt::format("wait {}", seconds)); }
   void Until(const std::string& state, double seconds = kPatience) { Do(fmt::format("until {} {}", state, seconds)); }
 

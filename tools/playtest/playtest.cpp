@@ -22,6 +22,8 @@ namespace {
 // A tap is another finger than the one that holds. Bots use further ones.
 constexpr int kHoldingFinger = 0;
 constexpr int kTappingFinger = 1;
+constexpr int kFirstFreeFinger = 10;
+constexpr int kFreeFingers = 10;
 constexpr double kLongestWait = 1e7;
 constexpr double kFarthestPixel = 1e5;
 constexpr double kFarthestClockShift = 1e11;
@@ -68,9 +70,10 @@ class Playtest::Arguments {
 
   bool IsPoint() const { return words.size() == 2 && ParseNumber(words[0]) && ParseNumber(words[1]); }
 
-  Vec2 Point() const {
-    Expect(2);
-    return Vec2(Number(0, -kFarthestPixel, kFarthestPixel), Number(1, -kFarthestPixel, kFarthestPixel));
+  // The last two words, which follow `skipped` others.
+  Vec2 Point(std::size_t skipped = 0) const {
+    Expect(skipped + 2);
+    return Vec2(Number(skipped, -kFarthestPixel, kFarthestPixel), Number(skipped + 1, -kFarthestPixel, kFarthestPixel));
   }
 
   // True for `first`, false for `second`.
@@ -109,12 +112,19 @@ void Playtest::Dispatch(const std::string& line) {
     void (Playtest::*run)(const Arguments&);
   };
   static constexpr Command kCommands[] = {
-      {"wait", " SECONDS", &Playtest::Wait},        {"until", " STATE SECONDS", &Playtest::Until},
-      {"tap", " NAME | X Y", &Playtest::Tap},       {"hold", " DX DY", &Playtest::Hold},
-      {"release", "", &Playtest::Release},          {"key", " back | =", &Playtest::PressKey},
-      {"background", "", &Playtest::Background},    {"foreground", "", &Playtest::Foreground},
-      {"online", " on | off", &Playtest::Online},   {"clock", " SECONDS", &Playtest::ShiftClock},
-      {"bot", " NAME | off", &Playtest::ChooseBot}, {"shot", " FILE.png", &Playtest::Shot},
+      {"wait", " SECONDS", &Playtest::Wait},
+      {"until", " STATE SECONDS", &Playtest::Until},
+      {"tap", " NAME | X Y", &Playtest::Tap},
+      {"hold", " DX DY", &Playtest::Hold},
+      {"release", "", &Playtest::Release},
+      {"key", " back | =", &Playtest::PressKey},
+      {"background", "", &Playtest::Background},
+      {"foreground", "", &Playtest::Foreground},
+      {"online", " on | off", &Playtest::Online},
+      {"clock", " SECONDS", &Playtest::ShiftClock},
+      {"bot", " NAME | off", &Playtest::ChooseBot},
+      {"shot", " FILE.png", &Playtest::Shot},
+      {"finger", " N down | move | up X Y", &Playtest::Finger},
   };
   const std::string name = line.substr(0, line.find_first_of(" \t"));
   const auto command = std::ranges::find(kCommands, name, &Command::name);
@@ -196,6 +206,17 @@ void Playtest::Release(const Arguments& arguments) {
   if (heldAt) Input::PointerUp(*heldAt, kHoldingFinger);
   heldAt.reset();
   RunFrame();
+}
+
+void Playtest::Finger(const Arguments& arguments) {
+  RequireForeground();
+  const Vec2 point = arguments.Point(2);
+  const int finger = kFirstFreeFinger + static_cast<int>(arguments.Number(0, 0, kFreeFingers - 1));
+  const std::string& motion = arguments.Word(1);
+  if (motion == "down") return Input::PointerDown(point, finger);
+  if (motion == "move") return Input::PointerMove(point, finger);
+  if (motion != "up") throw UsageError();
+  Input::PointerUp(point, finger);
 }
 
 void Playtest::PressKey(const Arguments& arguments) {

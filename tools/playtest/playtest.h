@@ -19,11 +19,12 @@ class Playtest {
 
   // Runs one command and describes the game after it. A failure is in the reply, never thrown.
   Reply Execute(const std::string& line);
+  // Only runs the command, which is much quicker. Throws when it fails.
+  void Dispatch(const std::string& line);
 
  private:
   class Arguments;
 
-  void Dispatch(const std::string& line);
   void Describe(Reply& reply) const;
 
   void Wait(const Arguments& arguments);
@@ -31,6 +32,7 @@ class Playtest {
   void Tap(const Arguments& arguments);
   void Hold(const Arguments& arguments);
   void Release(const Arguments& arguments);
+  void Finger(const Arguments& arguments);
   void PressKey(const Arguments& arguments);
   void Background(const Arguments& arguments);
   void Foreground(const Arguments& arguments);

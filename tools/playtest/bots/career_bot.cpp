@@ -45,7 +45,8 @@ bool CareerBot::UseButtons(const Buttons& buttons) {
   if (BattleBot::UseButtons(buttons) || CloseMessageBox(buttons)) return true;
   if (const PressableControl* claim = buttons.Find({"ClaimIncome"}); claim && !std::exchange(hasClaimedIncome, true))
     return Press(claim);
-  if (Press(buttons.Find({"CloseDebug", "RateLater", "Close", "ShopBack", "NoThanksButton", "ResumeButton"})))
+  if (Press(buttons.Find(
+          {"CameraModeList", "CloseDebug", "RateLater", "Close", "ShopBack", "NoThanksButton", "ResumeButton"})))
     return true;
   settledLooks = buttons.Find({"PlayButton", "HomeButton"}) ? settledLooks + 1 : 0;
   return LeaveResult(buttons) || UseMainScreen(buttons);
