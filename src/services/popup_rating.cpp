@@ -105,7 +105,7 @@ void PopupRating::Rate() {
   const auto offerLater = [button = laterButton] {
     Tween::DelayedCall(kLaterButtonDelay, [button] { SetShown(button, true); }).SetId(button).InRealTime();
   };
-  ShowInsistently(anim, {}, offerLater);
+  ShowInsistently(anim, {}, offerLater, /*playback=*/true);
 }
 
 void PopupRating::AutoPromtRate() { UIManager::DoStartCoroutine(DORate(true)); }

@@ -60,7 +60,7 @@ TEST_F(Income, HoursAwayFillTheCaseAndAClockSetBackTakesNothing) {
 
 TEST_F(Income, TheCaseFillsWhileTheGameIsClosed) {
   Claim();
-  options.simulatedDate = DateTime::Now().AddSeconds(5 * kHour);
+  Do(fmt::format("clock {}", 5 * kHour));
   Relaunch();
   OpenAfter(0);
   Claim();

@@ -7,10 +7,10 @@ using namespace engine;
 
 namespace {
 
-Routine AskUntilShown(Ref<UIAnimation> panel, Action onStart, Action onShown) {
+Routine AskUntilShown(Ref<UIAnimation> panel, Action onStart, Action onShown, bool playback) {
   do {
     if (panel->Status() == UIAnimStatus::IsHide) {
-      panel->Show(onStart, onShown, false);
+      panel->Show(onStart, onShown, playback);
       if (panel->IsAnimation()) co_return;
     }
     co_await NextFrame();
@@ -20,6 +20,6 @@ Routine AskUntilShown(Ref<UIAnimation> panel, Action onStart, Action onShown) {
 
 }  // namespace
 
-void ShowInsistently(Ref<UIAnimation> panel, Action onStart, Action onShown) {
-  UIManager::DoStartCoroutine(AskUntilShown(panel, std::move(onStart), std::move(onShown)));
+void ShowInsistently(Ref<UIAnimation> panel, Action onStart, Action onShown, bool playback) {
+  UIManager::DoStartCoroutine(AskUntilShown(panel, std::move(onStart), std::move(onShown), playback));
 }
