@@ -112,9 +112,9 @@ Routine AdNetworkHelper::DoShow(AdType type, Request request, float waitAvaibale
   ++waitingRequests;
   AdsManager::ShowNoticeOnLoading();
   // In real time, or a request in a paused game would wait behind its notice for ever.
-  for (float left = waitAvaibale; !SlotOf(type).isReady && left > 0; left -= kReadinessPoll)
-    co_await RealSeconds(kReadinessPoll);
-  co_await RealSeconds(kReadinessPoll);
+  const Wait poll{Wait::Kind::RealTime, kReadinessPoll};
+  for (float left = waitAvaibale; !SlotOf(type).isReady && left > 0; left -= kReadinessPoll) co_await poll;
+  co_await poll;
   --waitingRequests;
   // The notice counts game time, so it would outlast the advert and go on blocking touches.
   if (UIToast::toastType == ToastType::Loading) UIToast::Hide();
