@@ -18,7 +18,7 @@ constexpr int kFramesPerCensus = 7;
 // Not measured: the squad spreads out and the rate of deaths settles, and then the shaders are compiled.
 constexpr int kSettlingSeconds = 12;
 constexpr int kFirstDrawingSeconds = 1;
-constexpr int kFramesPerScreen = 300;
+constexpr int kFramesPerScreen = 180;
 
 struct FightRecord {
   Series allies, enemies, bullets, ragdolls, coins;
@@ -63,13 +63,15 @@ std::vector<Asset<StageData>> AllStages() {
 }
 
 Reply TimeScreen(Driver& driver) {
-  Series frameMs;
+  Series frameMs, frameCpuMs, mainThreadMs;
   for (int frame = 0; frame < kFramesPerScreen; ++frame) {
-    const double start = WallMs();
+    const double wall = WallMs(), allThreads = ProcessCpuMs(), thisThread = ThreadCpuMs();
     driver.application.Frame();
-    frameMs.Add(WallMs() - start);
+    frameMs.Add(WallMs() - wall);
+    frameCpuMs.Add(ProcessCpuMs() - allThreads);
+    mainThreadMs.Add(ThreadCpuMs() - thisThread);
   }
-  return {{"frame_ms", frameMs.Mean()}, {"frame_p99_ms", frameMs.Quantile(0.99)}};
+  return {{"frame_ms", frameMs.Mean()}, {"frame_p99_ms", frameMs.Quantile(0.99)}, {"frame_cpu_ms", frameCpuMs.Mean()}, {"longest_hitch_ms", mainThreadMs.Highest()}};
 }
 
 }  // namespace

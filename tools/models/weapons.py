@@ -4,6 +4,7 @@ from figure import AMBER, BLACK, GOLD, GREEN, LEATHER, ORANGE, PALE, RED, SKY, S
 from kit import box, darker, extrude, join, lathe, save, torus
 
 SIDES = 6  # Of round parts in the game; pictures ask for more.
+CROWD_SIDES = 4
 GUNMETAL = "#525b80"
 OLIVE = "#5f9e3a"
 
@@ -155,6 +156,6 @@ def projectiles():
 
 def export():
     for name, weapon in WEAPONS.items():
-        save(f"weapons/{name}.glb", weapon(SIDES))
+        save(f"weapons/{name}.glb", {"Body": weapon(SIDES), "Crowd": weapon(CROWD_SIDES).smooth()})
     for name, mesh in projectiles().items():
         save(f"projectiles/{name}.glb", mesh)

@@ -51,8 +51,13 @@ void CreepController::ChangeTarget() {
   target = nullptr;
   if (AlliesManager::AllyCount() == 0) return;
   const Vec3 here = Position();
-  const auto distance = [here](const Ref<AllyController>& ally) { return Length(Flat(ally->Position() - here)); };
-  target = std::ranges::min(AlliesManager::Allies(), {}, distance)->Object();
+  float nearest = 0;
+  for (const Ref<AllyController>& ally : AlliesManager::Allies()) {
+    const float distance = Length(Flat(ally->Position() - here));
+    if (target && distance >= nearest) continue;
+    nearest = distance;
+    target = ally->Object();
+  }
   targetTransform = target->GetTransform();
   ArmChase();
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/animation/rig.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
@@ -109,6 +110,9 @@ void UpdateAnimators() {
   const std::size_t dueCount = animators.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < animators.size(); ++i) {
+    Prefetch(PeekAt(animators, i + kFetchAhead));
+    if (const Animator* soon = PeekAt(animators, i + kFetchAhead / 2)) Prefetch(soon->playback.get());
+    if (const Animator* next = PeekAt(animators, i + kFetchAhead / 4)) next->playback->machine.FetchAhead();
     Animator* animator = std::exchange(animators[i], nullptr);
     if (!animator) continue;
     Animator::Playback& playing = *animator->playback;

@@ -1,5 +1,6 @@
 #include "engine/animation/state_machine.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 
@@ -27,6 +28,13 @@ void StateMachine::Restart() {
   layers.clear();
   for (const AnimatorGraph::StateLayer& layer : graph->layers) layers.emplace_back(layer, parameters);
   isUnderWay = false;
+}
+
+void StateMachine::FetchAhead() const {
+  for (const LayerPlayer& layer : layers) Prefetch(&layer);
+  Prefetch(parameters.data());
+  Prefetch(due.data());
+  Prefetch(behaviours.data());
 }
 
 void StateMachine::Step(Animator& animator, float seconds) {

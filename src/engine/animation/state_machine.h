@@ -19,6 +19,8 @@ class StateMachine {
   LayerPlayer* FindLayer(int index);
 
   void Restart();
+  // Asks for the memory that `Step` is about to read.
+  void FetchAhead() const;
   // Takes at most one transition in each layer. A behaviour that disables or restarts `animator` ends the step.
   void Step(Animator& animator, float seconds);
 

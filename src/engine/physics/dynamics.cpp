@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 #include "engine/physics/overlaps.h"
@@ -73,7 +74,13 @@ void Dynamics::Remove(Rigidbody& body) {
 
 void Dynamics::Step() {
   if (members.empty()) return;
-  for (Member& member : members) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (const std::size_t ahead = i + kFetchAhead; ahead < members.size()) {
+      Prefetch(members[ahead].body);
+      Prefetch(members[ahead].tumbler.get());
+    }
+    if (const std::size_t soon = i + kFetchAhead / 2; soon < members.size()) Prefetch(&members[soon].body->Object());
+    Member& member = members[i];
     if (!member.tumbler) member.tumbler = std::make_unique<Tumbler>(*member.body, bullet->world);
     member.tumbler->BeginStep();
   }

@@ -1,5 +1,6 @@
 #include "engine/physics/flights.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 
@@ -12,7 +13,13 @@ void Flights::Advance(float seconds) {
   const float span = seconds / static_cast<float>(chords);
   const std::span<Rigidbody* const> bodies = Roster<Rigidbody>::All();
   departing.assign(bodies.begin(), bodies.end());
-  for (const Ref<Rigidbody>& body : departing) {
+  for (std::size_t i = 0; i < departing.size(); ++i) {
+    Prefetch(PeekAt(departing, i + kFetchAhead).Get());
+    if (const Rigidbody* soon = PeekAt(departing, i + kFetchAhead / 2).Get()) {
+      Prefetch(&soon->Object());
+      Prefetch(soon->colliders.data());
+    }
+    const Ref<Rigidbody>& body = departing[i];
     if (!body || body->motion != Rigidbody::Motion::Flying) continue;
     body->velocity += std::exchange(body->pendingPush, kZero);
     for (int chord = 0; chord < chords; ++chord) {

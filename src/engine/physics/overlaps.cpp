@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/rigidbody.h"
 
@@ -55,6 +56,11 @@ void Overlaps::RefreshAll() {
   do {
     before = searchedLayers;
     for (int slot = 0; slot < std::ssize(proxies); ++slot) {
+      if (const std::size_t ahead = slot + kFetchAhead; ahead < proxies.size() && proxies[ahead].collider) {
+        Prefetch(proxies[ahead].collider);
+        Prefetch(proxies[ahead].object);
+        Prefetch(proxies[ahead].leaf);
+      }
       if (proxies[slot].collider) Refresh(slot);
     }
   } while (searchedLayers.bits != before.bits);

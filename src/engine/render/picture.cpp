@@ -8,6 +8,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/service.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -50,16 +52,20 @@ Picture::Picture() {
 Asset<Picture> Picture::Load(const std::filesystem::path& file) {
   Asset<Picture> picture(new Picture());
   picture->name = file.stem().string();
-  picture->encoded = ReadFile(file);
+  std::string encoded = ReadFile(file);
   if (file.extension() == ".svg") {
-    picture->size = Vec2(SvgSide(picture->encoded, "width"), SvgSide(picture->encoded, "height"));
-    picture->border = SvgBorder(picture->encoded);
     // The decoder would draw what there is, and not complain.
-    if (!Contains(picture->encoded, "</svg>")) throw std::runtime_error("not a whole SVG picture");
+    if (!Contains(encoded, "</svg>")) throw std::runtime_error("not a whole SVG picture");
+    picture->size = Vec2(SvgSide(encoded, "width"), SvgSide(encoded, "height"));
+    picture->border = SvgBorder(encoded);
   }
   if (picture->size.x == 0 || picture->size.y == 0) {
-    picture->decoded = Bitmap::Decode(std::exchange(picture->encoded, {}));
-    picture->size = Vec2(picture->decoded->width, picture->decoded->height);
+    picture->decoded = Bitmap::Decode(encoded);
+    picture->size = Vec2(picture->decoded.width, picture->decoded.height);
+  } else {
+    picture->decoding = std::make_shared<const PictureDecoder::Decoding>(
+        std::async(std::launch::deferred, Bitmap::Decode, std::move(encoded)));
+    Service<PictureDecoder>().Add(picture->decoding);
   }
   return picture;
 }
@@ -74,11 +80,15 @@ Asset<Picture> Picture::FromBitmap(Bitmap bitmap) {
 }
 
 const Bitmap& Picture::Pixels() const {
-  if (decoded) return *decoded;
-  // A picture that turns out broken is reported once and stays empty.
-  decoded.emplace();
-  Guarded(name, [this] { decoded = Bitmap::Decode(std::exchange(encoded, {})); });
-  return *decoded;
+  if (!decoding) return decoded;
+  try {
+    return decoding->get();
+  } catch (const std::exception& error) {
+    // A picture that turns out broken is reported once and stays empty.
+    Log::Escaped(error, name);
+    decoding = nullptr;
+    return decoded;
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <future>
 #include <string>
 
 #include "engine/content/assets.h"
@@ -16,7 +16,7 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-// An image that can be drawn. It never changes. An SVG file is decoded when its pixels are first needed.
+// An image that can be drawn. It never changes. An SVG file is decoded in the background, or else when its pixels are first needed.
 class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};
@@ -45,8 +45,9 @@ class Picture {
   std::string name;
   Vec2 size{0, 0};
   Border border;
-  mutable std::string encoded;
-  mutable std::optional<Bitmap> decoded;
+  // Null for a picture that was decoded at once, or has turned out broken.
+  mutable std::shared_ptr<const std::shared_future<Bitmap>> decoding;
+  Bitmap decoded;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/service.h"
 #include "engine/platform/application.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,7 @@ void Screen::Open(const std::string& title, bool isHidden) {
   // Without a graphics card, multisampling doubles the cost of a frame.
   if (!hasChosenSamples && gl::RendersInSoftware()) fineness.samples = 1;
   painter = std::make_unique<FramePainter>();
+  Service<PictureDecoder>().Start();
 }
 
 FramePainter& Screen::Painter() {

@@ -13,7 +13,7 @@ Vec3 DivideOrZero(Vec3 v, Vec3 scale) {
 
 }  // namespace
 
-Pose Transform::PoseInParent() const {
+inline Pose Transform::PoseInParent() const {
   if (!mount) return {localPosition, localRotation};
   const Pose frame = mount->MountPose();
   return {frame.position + frame.rotation * localPosition, frame.rotation * localRotation};
@@ -32,8 +32,12 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::Rotation() const {
-  const Quat rotation = mount ? PoseInParent().rotation : localRotation;
-  return parent ? parent->Rotation() * rotation : rotation;
+  Quat rotation = PoseInParent().rotation;
+  for (const Transform* step = parent; step; step = step->parent) {
+    const Quat turn = step->PoseInParent().rotation;
+    if (turn != kNoRotation) rotation = turn * rotation;
+  }
+  return rotation;
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -46,6 +50,8 @@ Vec3 Transform::WorldScale() const { return parent ? parent->WorldScale() * loca
 
 Mat4 Transform::LocalToWorld() const {
   const Pose pose = PoseInParent();
+  if (pose.position == kZero && pose.rotation == kNoRotation && localScale == kOne)
+    return parent ? parent->LocalToWorld() : Mat4(1);
   const Mat4 local = Compose(pose.position, pose.rotation, localScale);
   return parent ? parent->LocalToWorld() * local : local;
 }
@@ -62,9 +68,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
   const Pose pose = PoseInParent();
-  return DivideOrZero(glm::conjugate(pose.rotation) * (inParent - pose.position), localScale);
+  Vec3 local = (parent ? parent->InverseTransformPoint(world) : world) - pose.position;
+  if (pose.rotation != kNoRotation) local = glm::conjugate(pose.rotation) * local;
+  return localScale == kOne ? local : DivideOrZero(local, localScale);
 }
 
 void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {

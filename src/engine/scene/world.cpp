@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr void (Component::*kFrameHooks[kFrameHookCount])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
                                                                &Component::OnLateUpdate};
+
+constexpr std::size_t kTypicalComponentSize = 320;
 
 void Call(Component& component, void (Component::*hook)()) {
   try {
@@ -52,6 +55,8 @@ void World::RunHook(FrameHook hook) {
     for (std::uint32_t slot = 0; slot < list.size(); ++slot) list[slot]->hookSlots[index] = slot;
   }
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    Prefetch(PeekAt(list, i + kFetchAhead), kTypicalComponentSize);
+    if (const Component* soon = PeekAt(list, i + kFetchAhead / 2)) Prefetch(soon->transform);
     if (list[i] && list[i]->isStarted) Call(*list[i], kFrameHooks[index]);
   }
 }
