@@ -298,8 +298,7 @@ def markings(paint, scar):
         "chevron": flat([(0, 0), (1.6, -1), (1.6, -0.3), (0, 0.7), (-1.6, -0.3), (-1.6, -1)], paint),
         "helipad": join([lathe([(5, 0), (4.6, 0)], paint, 24), stripe(0.6, 4, paint, 1.3).pair(),
                          stripe(2, 0.6, paint)]),
-        "crater": lumpy(lathe([(1.7, 0), (1.3, 0.22), (0.9, 0.06), (0, 0.05)],
-                              ["#b08d68", scar, darker(scar, 0.15)], 8), 0.03).at(y=0.02),
+        "crater": lathe([(1.7, 0), (1.3, 0), (0.9, 0), (0, 0)], ["#b08d68", scar, darker(scar, 0.15)], 8).at(y=0.008),
         "grate": stripe(1.7, 1.7, STEEL)
                  + join(stripe(1.3, 0.18, SOOT, z=z) for z in (-0.5, -0.17, 0.17, 0.5)).at(y=0.008),
         "board": stripe(7.8, 0.09, "#6b5744"),

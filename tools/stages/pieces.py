@@ -8,6 +8,7 @@ from pathlib import Path
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 SPACING = 2  # between two members of a group
 CLEARANCE = 0.9  # from the arena's edge and from cover
+MENU_HALF_WIDTH, MENU_DEPTH = 5.5, 18.5  # the ground that the main screen shows behind its title and buttons
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
 
@@ -15,6 +16,10 @@ def distance_to_edge(point, a, b):
     dx, dz = b[0] - a[0], b[1] - a[1]
     share = min(1, max(0, ((point[0] - a[0]) * dx + (point[1] - a[1]) * dz) / (dx * dx + dz * dz)))
     return math.dist(point, (a[0] + share * dx, a[1] + share * dz))
+
+
+def is_behind_menu(point):
+    return abs(point[0]) < MENU_HALF_WIDTH and point[1] < MENU_DEPTH
 
 
 def read_template(name):
@@ -47,12 +52,17 @@ class Arena:
         local = (dx * math.cos(turn) - dz * math.sin(turn), dx * math.sin(turn) + dz * math.cos(turn))
         return all(abs(along) < size / 2 + CLEARANCE for along, size in zip(local, obstacle["size"]))
 
-    def places(self, centre, count, taken):
-        """The `count` open places nearest to `centre` that keep their distance from `taken`, which they join."""
-        found = []
+    def places(self, centre, count, standing=None):
+        """The `count` open places nearest to `centre`.
+
+        What is there before play begins passes `standing`, the places of its like, which it keeps clear of and joins.
+        """
+        found, taken = [], [] if standing is None else standing
         for step in range(2000):
             reach, angle = 0.3 * math.sqrt(step), step * GOLDEN_ANGLE
             point = (round(centre[0] + reach * math.cos(angle), 1), round(centre[1] + reach * math.sin(angle), 1))
+            if standing is not None and is_behind_menu(point):
+                continue
             if self.is_open(point) and all(math.dist(point, other) >= SPACING for other in taken):
                 taken.append(point)
                 found.append(point)
@@ -86,7 +96,7 @@ class Zone:
 
     def objects(self, arena, sleepers):
         # Hidden groups appear one after another, so only sleepers have to make room for each other.
-        groups = [(kind, arena.places(centre, count, [] if self.hidden else sleepers)) for kind, count, centre in self.groups]
+        groups = [(kind, arena.places(centre, count, None if self.hidden else sleepers)) for kind, count, centre in self.groups]
         children = markers(point for _, points in groups for point in points)
         unused = iter(names(children))
         zone = {"initAtStart": not self.hidden, "delayToNextData": self.pause,
@@ -118,7 +128,7 @@ class Container:
     parent = "Enemies"
 
     def objects(self, arena, _):
-        points = markers(arena.places(self.centre, self.count, []))
+        points = markers(arena.places(self.centre, self.count))
         trigger = {"name": "Trigger", "position": at(self.centre), "components": {"SphereCollider": {"radius": self.reach}}}
         container = {"unitPrefab": f"@units/toys/{self.kind.lower()}", "poolNumber": self.count, "spawnPoints": names(points)}
         return [{"template": "stages/container", "name": self.name, "components": {"CharactersContainer": container},
