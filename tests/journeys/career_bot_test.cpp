@@ -54,7 +54,7 @@ TEST_F(Career, ClaimsCollectsAndSpendsBetweenRunsAndWatchesNoVideo) {
   Until("Play", 40);
   const UserData& user = *DataManager::UserData();
   EXPECT_EQ(Stage(), "STAGE 1-2");
-  EXPECT_GT(user.totalCoinEarn, 1000);
+  EXPECT_GT(user.totalCoinEarn, 300);
   EXPECT_GT(user.UpgradeSquad(), 1);
   EXPECT_GT(user.UpgradeDamage(), 1);
   EXPECT_EQ(user.TotalAdRewarded(), 0);

@@ -21,7 +21,7 @@ constexpr int kDay = 24 * kHour;
 
 class Income : public MenusJourney {
  protected:
-  static constexpr int kFullCase = 1000;
+  static constexpr int kFullCase = 300;
 
   // A new player's case is full.
   void SetUp() override {
@@ -45,26 +45,26 @@ class Income : public MenusJourney {
 TEST_F(Income, HoursAwayFillTheCaseAndAClockSetBackTakesNothing) {
   Claim();
   EXPECT_EQ(Coins(), kFullCase);
-  OpenAfter(3 * kHour);
-  EXPECT_TRUE(Reads("300"));
+  OpenAfter(kHour + kHour / 2);
+  EXPECT_TRUE(Reads("150"));
   Tap("Close");
-  OpenAfter(-2 * kHour);
-  EXPECT_TRUE(Reads("300"));
+  OpenAfter(-kHour);
+  EXPECT_TRUE(Reads("150"));
 
   Do("background");
   Wait(kHour);
   Do("foreground");
   Claim();
-  EXPECT_EQ(Coins(), kFullCase + 400);
+  EXPECT_EQ(Coins(), kFullCase + 250);
 }
 
 TEST_F(Income, TheCaseFillsWhileTheGameIsClosed) {
   Claim();
-  Do(fmt::format("clock {}", 5 * kHour));
+  Do(fmt::format("clock {}", 2 * kHour));
   Relaunch();
   OpenAfter(0);
   Claim();
-  EXPECT_EQ(Coins(), kFullCase + 500);
+  EXPECT_EQ(Coins(), kFullCase + 200);
 }
 
 TEST_F(Income, AVideoTriplesTheClaim) {

@@ -60,6 +60,7 @@ PLANS = {
     "stage_1_5": [
         Recruits([(4, (0, 19)), (4, (-9, 19)), (4, (9, 19)), (3, (-7, 11))]),
         Recruits([(1, (7, 11))], special=True),
+        Drops(3, 12, 10, radius=24),
         Zone("Boss", 11, [("Boss_Hand", 1, (0, 27)), (BAT, 2, (-4, 26)), (BAT, 2, (4, 26))]),
         Stream("Escorts", 11, 6.8, [
             (FIST, 4, (0, 30)), (FIST, 8, (-10, 22)), (PISTOL, 5, (10, 22)), (BAT, 7, (0, 30)), (FIST, 12, (10, 17)), (BAT, 8, (-10, 17)),
@@ -113,6 +114,7 @@ PLANS = {
     "stage_2_5": [
         Recruits([(5, (0, 19)), (5, (-9, 14)), (5, (9, 14)), (4, (-10, 25)), (4, (10, 25))]),
         Recruits([(1, (0, 22))], special=True),
+        Drops(3, 12, 10, radius=24),
         Zone("Boss", 12, [("Boss_Grenade", 1, (0, 28)), (BAT, 5, (-5, 27)), (BAT, 5, (5, 27))]),
         Stream("Miners", 12, 6.6, [
             (CHAINSAW, 3, (0, 33)), (RIFLE, 5, (-11, 21)), (RIFLE, 5, (11, 21)), (BAT, 16, (0, 33)), (CHAINSAW, 7, (0, 33)),
@@ -165,6 +167,7 @@ PLANS = {
     "stage_3_5": [
         Recruits([(7, (-8, 10)), (7, (8, 10)), (4, (0, 20)), (6, (-10, 27)), (6, (10, 27))]),
         Recruits([(2, (0, 17))], special=True),
+        Drops(3, 12, 10, radius=24),
         Zone("Boss", 14, [
             ("Boss_Shotgun", 1, (0, 30)), (KATANA, 4, (-5, 28)), (KATANA, 4, (5, 28)), (ROCKET, 2, (-7, 34)), (ROCKET, 2, (7, 34))]),
         Stream("Crew", 14, 7.4, [
