@@ -53,7 +53,9 @@ void Write(Ref<Text> label, std::string text) {
 
 void GameServicesManager::Init() {
   try {
-    Client().Activate({.hasSavedGames = true, .logsForDebugging = DebugMode::IsDebugMode()});
+    Client().Activate({.hasSavedGames = true,
+                       .logsForDebugging = DebugMode::IsDebugMode(),
+                       .profileName = instance ? instance->profileName : ""});
     Log::Info("{}Initialized", kTag);
   } catch (const std::exception& error) {
     Log::Error("{}Init: {}", kTag, error.what());
@@ -117,6 +119,7 @@ void GameServicesManager::OnSignInButton() {
 
 void GameServicesManager::Describe(Fields& fields) {
   fields("initAtStart", initAtStart);
+  fields("profileName", profileName);
   fields("signInButton", signInButton);
   fields("signInButtonContent", signInButtonContent);
   fields("status", status);

@@ -67,6 +67,8 @@ class GameServicesManager final : public engine::Component {
   void Greet();
 
   bool initAtStart = true;
+  // What a local profile calls the player.
+  std::string profileName;
   // Each is optional.
   Ref<engine::Button> signInButton;
   Ref<engine::Text> signInButtonContent;

@@ -49,6 +49,8 @@ class GameServicesClient {
   struct Configuration {
     bool hasSavedGames = false;
     bool logsForDebugging = false;
+    // For a platform whose accounts have no name of their own.
+    std::string profileName = {};
   };
 
   // A profile on this device, with neither leaderboards nor saved games.

@@ -43,7 +43,10 @@ class LocalMessaging final : public MessagingClient {
 
 class LocalProfile final : public GameServicesClient {
   std::string PlatformName() const override { return "Local Profile"; }
-  void Activate(const Configuration&) override { user = LocalUser{}; }
+  void Activate(const Configuration& configuration) override {
+    name = configuration.profileName;
+    user = LocalUser{};
+  }
 
   void Authenticate(bool mayPrompt, std::function<void(SignInStatus)> done) override {
     deferred.NextFrame([this, mayPrompt, done = std::move(done)] { done(SignIn(mayPrompt)); });
@@ -64,10 +67,11 @@ class LocalProfile final : public GameServicesClient {
   SignInStatus SignIn(bool mayPrompt) {
     if (!user) return SignInStatus::DeveloperError;
     if (!user->isAuthenticated && !mayPrompt) return SignInStatus::UiSignInRequired;
-    user = LocalUser{LastingId("localProfileId"), "Commander", true};
+    user = LocalUser{LastingId("localProfileId"), name, true};
     return SignInStatus::Success;
   }
 
+  std::string name;
   // Nobody until the platform is activated.
   std::optional<LocalUser> user;
   DeferredCalls deferred;
