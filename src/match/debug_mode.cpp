@@ -7,8 +7,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "ui/notices/ui_toast.h"
+#include "ui/optional_views.h"
 #include "ui/ui_manager.h"
-#include "ui/widgets/activation.h"
 
 using namespace engine;
 
@@ -68,7 +68,7 @@ void DebugMode::ApplySwitch(bool isOn) {
     debugModeToggle->SetIsOn(isOn);
     debugModeToggle->Object().SetActive(isOn);
   }
-  SetAllActive(debugGroup, isOn);
+  SetAllShown(debugGroup, isOn);
   Preferences::SetInt(Name(), isOn);
   Preferences::Save();
 }
@@ -115,12 +115,10 @@ std::string DebugMode::LogText() {
   return text;
 }
 
-void DebugMode::RefreshLogText() {
-  if (textLog) textLog->SetText(LogText());
-}
+void DebugMode::RefreshLogText() { SetLabel(textLog, LogText()); }
 
 void DebugMode::ShowLogPanel(bool isOn) {
-  if (logPanel) logPanel->SetActive(isOn);
+  SetShown(logPanel, isOn);
   if (!isOn) events.clear();
   RefreshLogText();
 }
@@ -129,4 +127,4 @@ void DebugMode::SendDebugMode() { UIManager::Share("LogData", "LogData", LogText
 
 void DebugModeListener::Describe(Fields& fields) { fields("objects", objects); }
 
-void DebugModeListener::Apply(bool isOn) { SetAllActive(objects, isOn); }
+void DebugModeListener::Apply(bool isOn) { SetAllShown(objects, isOn); }

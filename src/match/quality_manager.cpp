@@ -7,7 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/display.h"
 #include "ui/game_ui_manager.h"
-#include "ui/widgets/activation.h"
+#include "ui/optional_views.h"
 #include "ui/widgets/ui_slider.h"
 
 using namespace engine;
@@ -100,4 +100,4 @@ void QualityListener::Describe(Fields& fields) {
   fields("objects", objects);
 }
 
-void QualityListener::Apply(Quality level) { SetAllActive(objects, onlyActiveThan < level); }
+void QualityListener::Apply(Quality level) { SetAllShown(objects, onlyActiveThan < level); }

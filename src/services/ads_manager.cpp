@@ -98,9 +98,7 @@ bool AdsManager::IsVideoDueInstead() {
 void AdsManager::ShowVideoReward(AdCallback onSuccess, const std::string& placementName, const std::string& itemId) {
   if (!RequireInstance(onSuccess)) return;
   if (!IsConnected()) {
-    PopupMes::Show("Connection Error",
-                   "Failed to connect to server. Please check your internet connection and try again!", "Okie", {},
-                   "Cancel");
+    ShowConnectionError();
     SetStatus(AdType::VideoReward, AdEvent::NotInternet, placementName, itemId);
     return CallIfSet(onSuccess, AdEvent::NotInternet);
   }
@@ -131,6 +129,12 @@ void AdsManager::ShowNotice(AdEvent onSuccess) {
 
 void AdsManager::ShowNoticeOnLoading() {
   TryNotice([] { UIToast::ShowLoading("Time to show ads... please wait!", kLoadingNoticeSeconds); });
+}
+
+void AdsManager::ShowConnectionError() {
+  PopupMes::Show("Connection Error",
+                 "Failed to connect to server. Please check your internet connection and try again!", "Okie", {},
+                 "Cancel");
 }
 
 bool AdsManager::IsConnected() { return Device::IsOnline(); }

@@ -49,6 +49,7 @@ class AdsManager final : public engine::Component {
   // The standard notice for a request's answer, and for the wait before it.
   static void ShowNotice(AdEvent onSuccess);
   static void ShowNoticeOnLoading();
+  static void ShowConnectionError();
 
   static bool IsConnected();
   static bool IsRemoveAds();

@@ -10,6 +10,7 @@
 #include "match/game_core_manager.h"
 #include "match/load_game_content.h"
 #include "quillkit/event_dispatcher.h"
+#include "ui/optional_views.h"
 #include "ui/screens/popup_skill_select.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_in_game.h"
@@ -18,7 +19,6 @@
 #include "ui/shops/popup_skin.h"
 #include "ui/shops/popup_weapon.h"
 #include "ui/ui_manager.h"
-#include "ui/widgets/activation.h"
 
 using namespace engine;
 
@@ -100,11 +100,11 @@ bool GameUIManager::IsHideObjectInGame() {
   return instance && instance->hideObjectInGameToggle && instance->hideObjectInGameToggle->IsOn();
 }
 
-void GameUIManager::CheckHideObject(bool isOn) { SetAllActive(hideObjectInGame, !isOn); }
+void GameUIManager::CheckHideObject(bool isOn) { SetAllShown(hideObjectInGame, !isOn); }
 
 void GameUIManager::OnCreate() {
   GameManagerBase::OnCreate();
-  if (splashScreen) splashScreen->Object().SetActive(true);
+  SetShown(splashScreen, true);
   startLoadTime = DateTime::Now();
   RegisterListener(EventID::OnWaveStart, {this, &GameUIManager::OnWaveStartHandle});
 }
@@ -137,10 +137,7 @@ void GameUIManager::LoadGame(const StateData& data) {
 }
 
 void GameUIManager::InitGame(const StateData&) {
-  const std::vector<Ref<UIAnimation>> popups = UIManager::listPopup;
-  for (Ref<UIAnimation> popup : popups) {
-    if (popup) popup->Hide();
-  }
+  UIManager::HidePopups();
   Tween::Kill(this);
 }
 

@@ -1,7 +1,6 @@
 #include "audio_fx/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/theme_manager.h"
-#include "engine/platform/device.h"
 #include "match/debug_mode.h"
 #include "services/analytics_manager.h"
 #include "services/cloud_helper.h"
@@ -32,10 +31,6 @@ void RecordStart(UserData& user) {
   }
   AnalyticsManager::AdOneLogOpen();
   user.SetVersionCurrent(build);
-}
-
-void OpenStorePage() {
-  if (!UIManager::shareUrl.empty()) Device::OpenUrl(UIManager::shareUrl);
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ void GameUIManager::ForeUpdate() {
   PopupMes::Show("New version avaiable!",
                  "We are trying to improve the game quality by updating it regularly.\n"
                  "Please update new version for the best experience!",
-                 "Update", OpenStorePage, "Later");
+                 "Update", UIManager::OpenStorePage, "Later");
   StartRoutine(GoOnAfterPrompt());
 }
 

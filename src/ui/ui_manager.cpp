@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "match/debug_mode.h"
 #include "ui/notices/ui_toast.h"
+#include "ui/optional_views.h"
 #include "ui/ui_animation.h"
-#include "ui/widgets/activation.h"
 #include "ui/widgets/ui_toggle.h"
 
 using namespace engine;
@@ -40,6 +40,7 @@ void UIManager::Describe(Fields& fields) {
   fields("versionBuildTexts", versionBuildTexts);
   fields("appIdDROI", appIdDROI);
   fields("appIdIOS", appIdIOS);
+  fields("homePage", homePage);
   fields("email", email);
   fields("emailCC", emailCC);
   fields("takeScreenshot", takeScreenshot);
@@ -64,13 +65,9 @@ void UIManager::OnStart() {
   Device::SetTargetFrameRate(kFrameRate);
   Device::SetNeverSleep(true);
   ApplyPlatform();
-  for (const Ref<Text>& label : versionBuildTexts) {
-    if (label) label->SetText(appVerstionDetail());
-  }
-  if (takeScreenshot) {
-    takeScreenshot->Object().SetActive(DebugMode::IsDebugMode());
-    takeScreenshot->onClick.Add(this, &UIManager::TakeScreenshotAndShare);
-  }
+  for (const Ref<Text>& label : versionBuildTexts) SetLabel(label, appVerstionDetail());
+  SetShown(takeScreenshot, DebugMode::IsDebugMode());
+  BindClick(takeScreenshot, this, &UIManager::TakeScreenshotAndShare);
 
   StartRoutine(MeasureAfterFirstFrame());
   if (currentOrientation == Orientation::Unknown) {
@@ -82,16 +79,18 @@ void UIManager::OnStart() {
 
 void UIManager::ApplyPlatform() {
   if (Device::Info().platform == Platform::Android) {
-    SetAllActive(androidList, false);
+    SetAllShown(androidList, false);
     shareUrl = urlAndroid();
   } else if (Device::Info().platform == Platform::IPhone) {
-    SetAllActive(iOSList, false);
+    SetAllShown(iOSList, false);
     shareUrl = urlIOS();
+  } else if (!homePage.empty()) {
+    shareUrl = homePage;
   }
 }
 
 void UIManager::OnDebugModeChanged(bool isOn) {
-  if (isOn && takeScreenshot) takeScreenshot->Object().SetActive(true);
+  if (isOn) SetShown(takeScreenshot, true);
 }
 
 RoutineHandle UIManager::DoStartCoroutine(Routine routine) {
@@ -109,8 +108,10 @@ Vec2 UIManager::GetPosition(const RectTransform& rect, Position position) {
                                  startAnchoredPosition2D);
 }
 
+void UIManager::HidePopups() { HideAll(listPopup); }
+
 void UIManager::ResetAllUIAnimaion(const Action& actionOnDone) {
-  HideAll(listPopup);
+  HidePopups();
   HideAll(listScreen);
   CallIfSet(actionOnDone);
 }

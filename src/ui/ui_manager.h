@@ -54,6 +54,7 @@ class UIManager final : public engine::Component {
   static Ref<engine::RectTransform> UIContainer();
   static void SetUIContainer(Ref<engine::RectTransform> container) { instance->uiContainer = container; }
   static Vec2 GetPosition(const engine::RectTransform& rect, Position position);
+  static void HidePopups();
   // Asks every popup and screen to hide; `actionOnDone` does not wait for them.
   static void ResetAllUIAnimaion(const Action& actionOnDone = {});
   void InitUIAnimation() {}
@@ -81,6 +82,7 @@ class UIManager final : public engine::Component {
 
   // Links, sharing and screenshots are in ui_manager_sharing.cpp.
   void OpenUrl(const std::string& url);
+  static void OpenStorePage();
   static std::string escapeURL(std::string_view url);
   // Opens a mail to the makers that holds `data` and describes the device.
   static void Feedback(const std::string& data);
@@ -122,6 +124,8 @@ class UIManager final : public engine::Component {
   std::vector<Ref<engine::Text>> versionBuildTexts;
   std::string appIdDROI = "com.example.torvane";
   std::string appIdIOS = "123456789";
+  // When given, it is the `shareUrl` of a platform that has no store.
+  std::string homePage;
   std::string email;
   std::string emailCC;
   Ref<engine::Button> takeScreenshot;

@@ -8,12 +8,12 @@
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/http.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "match/debug_mode.h"
 #include "quillkit/file_extend.h"
 #include "ui/ui_manager.h"
-#include "engine/platform/http.h"
 
 using namespace engine;
 
@@ -78,6 +78,10 @@ Routine DOTakeAndShare(std::string subject, std::string description) {
 }  // namespace
 
 void UIManager::OpenUrl(const std::string& url) { OpenLink(url); }
+
+void UIManager::OpenStorePage() {
+  if (!shareUrl.empty()) OpenLink(shareUrl);
+}
 
 std::string UIManager::escapeURL(std::string_view url) {
   std::string escaped;

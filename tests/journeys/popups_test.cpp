@@ -6,7 +6,7 @@
 #include "match/debug_mode.h"
 #include "match/quality_manager.h"
 #include "services/ads_manager.h"
-#include "services/popup_rating.h"
+#include "ui/popups/popup_rating.h"
 #include "ui/popups/popup_reward.h"
 #include "ui/popups/ui_reward.h"
 #include "ui/ui_manager.h"

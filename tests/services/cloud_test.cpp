@@ -7,9 +7,9 @@
 #include "engine/render/picture.h"
 #include "match/debug_mode.h"
 #include "services/game_services_manager.h"
-#include "services/popup_rating.h"
 #include "services/services_test.h"
 #include "support/local_server.h"
+#include "ui/popups/popup_rating.h"
 #include "ui/ui_manager.h"
 
 using namespace engine;

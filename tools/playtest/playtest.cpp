@@ -33,10 +33,8 @@ struct UsageError : std::exception {};
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-Vec2 PointOfControl(const std::string& name) {
-  for (const PressableControl& control : PressableControls()) {
-    if (control.name == name) return control.point;
-  }
+Vec2 RequireControl(const std::string& name) {
+  if (const std::optional<Vec2> point = PointOfControl(name)) return *point;
   throw std::runtime_error("no control named " + name + " can be pressed now");
 }
 
@@ -180,7 +178,7 @@ void Playtest::Until(const Arguments& arguments) {
 
 void Playtest::Tap(const Arguments& arguments) {
   RequireForeground();
-  const Vec2 point = arguments.IsPoint() ? arguments.Point() : PointOfControl(arguments.Text());
+  const Vec2 point = arguments.IsPoint() ? arguments.Point() : RequireControl(arguments.Text());
   if (point != glm::clamp(point, Vec2(0), Display::Size())) throw std::runtime_error("that is off the screen");
   Input::PointerDown(point, kTappingFinger);
   RunFrame();

@@ -1,6 +1,6 @@
 #include "app/game_types.h"
-#include "services/popup_rating.h"
 #include "ui/popups/popup_in_come.h"
+#include "ui/popups/popup_rating.h"
 #include "ui/popups/popup_reward.h"
 #include "ui/popups/popup_settings.h"
 #include "ui/popups/ui_reward.h"

@@ -1,7 +1,4 @@
 #include "app/game_types.h"
-#include "match/debug_mode.h"
-#include "match/fps_counter.h"
-#include "match/quality_manager.h"
 #include "quillkit/ui/ui_animation.h"
 #include "ui/notices/popup_mes.h"
 #include "ui/notices/ui_toast.h"
@@ -22,5 +19,4 @@ void AddWidgetTypes(engine::ComponentTypes& types) {
   types.Add<UIManager, UIAnimation, Pelvar::UI::UIAnimation, UIToast, PopupMes>();
   types.Add<UIToggle, UIVibrate, UISlider, UITabView, UITextNumber, UITimeCountDown, UITextEffectManager>();
   types.Add<UISound, ContentSizeHelper, UIGradient, LineRectScript, LineScript>();
-  types.Add<QualityManager, QualityListener, DebugMode, DebugModeListener, FPSCounter, FPSDisplay>();
 }

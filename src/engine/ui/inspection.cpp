@@ -85,6 +85,13 @@ std::vector<PressableControl> PressableControls() {
   return controls;
 }
 
+std::optional<Vec2> PointOfControl(const std::string& name) {
+  for (const PressableControl& control : PressableControls()) {
+    if (control.name == name) return control.point;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> ReadableTexts() {
   const SurfaceStack stack;
   std::vector<std::string> texts;

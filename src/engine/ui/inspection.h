@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct PressableControl {
 
 // The controls that are shown, enabled, interactable, and not wholly covered or clipped, from the bottom up.
 std::vector<PressableControl> PressableControls();
+
+// Where a finger reaches the control of that name; nothing when it cannot be pressed now.
+std::optional<Vec2> PointOfControl(const std::string& name);
 
 // The interface's texts, without tags, that are not blank, transparent, clipped, off the screen or under an opaque
 // image that fills the screen.

@@ -9,8 +9,8 @@
 #include "quillkit/date_time_converter.h"
 #include "services/ads_manager.h"
 #include "ui/notices/ui_toast.h"
+#include "ui/optional_views.h"
 #include "ui/popups/claim_shake.h"
-#include "ui/screens/optional_views.h"
 #include "ui/widgets/ui_vibrate.h"
 
 using namespace engine;

@@ -7,8 +7,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
 #include "engine/ui/image.h"
+#include "ui/optional_views.h"
 #include "ui/popups/claim_shake.h"
-#include "ui/screens/optional_views.h"
 #include "ui/widgets/ui_vibrate.h"
 
 using namespace engine;

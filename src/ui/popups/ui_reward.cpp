@@ -5,7 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include "data/coin_manager.h"
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
-#include "ui/screens/rewarded_claim.h"
+#include "ui/insistent_show.h"
+#include "ui/optional_views.h"
+#include "ui/rewarded_claim.h"
 #include "ui/screens/ui_card_skill.h"
 #include "ui/ui_animation.h"
 
@@ -63,12 +63,14 @@ void PopupSkillSelect::OfferAdvertCoins(const Offer& offer) {
     CoinManager::Add(amount, btnAdsCoin->GetTransform());
     SetShown(btnAdsCoin, false);
   };
-  btnAdsCoin->onClick.Set(this, [this, pay] { ClaimByAdvert(this, "Ingame", "Select_skill_Adscoin", btnAdsCoin, pay); });
+  btnAdsCoin->onClick.Set(this,
+                          [this, pay] { ClaimByAdvert(this, "Ingame", "Select_skill_Adscoin", btnAdsCoin, pay); });
 }
 
 void PopupSkillSelect::Deal(const Offer& offer) {
   if (offer.empty()) return Hide();
-  for (std::size_t i = 0; i < offer.size(); ++i) cardSkills[i]->FillData(offer[i], static_cast<float>(i) * kDealSpacing);
+  for (std::size_t i = 0; i < offer.size(); ++i)
+    cardSkills[i]->FillData(offer[i], static_cast<float>(i) * kDealSpacing);
 }
 
 void PopupSkillSelect::OnClaim(Payload) {

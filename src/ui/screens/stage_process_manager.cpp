@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "match/game_mode_manager.h"
 #include "quillkit/game_state_manager.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 
 using namespace engine;
 

@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "quillkit/event_dispatcher.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/optional_views.h"
-#include "ui/screens/rewarded_claim.h"
+#include "ui/optional_views.h"
+#include "ui/rewarded_claim.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include "engine/content/fields.h"
 #include "match/game_statistics_manager.h"
 #include "services/ads_manager.h"
-#include "services/popup_rating.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
+#include "ui/popups/popup_rating.h"
 #include "ui/screens/ui_card_skill.h"
 
 using namespace engine;

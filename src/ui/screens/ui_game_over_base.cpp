@@ -6,9 +6,9 @@
 #include "engine/tween/tween.h"
 #include "quillkit/game_state_manager.h"
 #include "services/ads_manager.h"
+#include "ui/insistent_show.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 #include "ui/ui_manager.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "quillkit/game_state_manager.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 #include "ui/screens/ui_game_over_base.h"
 #include "ui/ui_manager.h"
 

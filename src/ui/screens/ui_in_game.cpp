@@ -4,11 +4,11 @@
 #include "engine/content/fields.h"
 #include "engine/ui/image.h"
 #include "quillkit/event_dispatcher.h"
+#include "ui/insistent_show.h"
 #include "ui/notices/popup_mes.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
-#include "ui/screens/rewarded_claim.h"
+#include "ui/optional_views.h"
+#include "ui/rewarded_claim.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/game_mode_manager.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 #include "ui/screens/ui_perfect_toast.h"
 #include "ui/widgets/ui_slider.h"
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "ui/optional_views.h"
 #include "ui/ui_animation.h"
 
 using namespace engine;
@@ -29,7 +30,7 @@ void UILoadGame::Process(float start, float end, float process, const std::strin
 }
 
 void UILoadGame::SetStatus(const std::string& status) {
-  if (instance && instance->statusLabel) instance->statusLabel->SetText(status);
+  if (instance) SetLabel(instance->statusLabel, status);
 }
 
 void UILoadGame::Init(bool show, Action onDone) {
@@ -70,7 +71,7 @@ void UILoadGame::ShowBar() {
 }
 
 void UILoadGame::ShowPercent(const std::string& percent) {
-  if (instance && instance->percentLabel) instance->percentLabel->SetText(percent);
+  if (instance) SetLabel(instance->percentLabel, percent);
 }
 
 void UILoadGame::Describe(Fields& fields) {

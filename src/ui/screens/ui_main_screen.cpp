@@ -3,10 +3,10 @@
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
 #include "match/game_core_manager.h"
+#include "ui/insistent_show.h"
 #include "ui/notices/ui_toast.h"
+#include "ui/optional_views.h"
 #include "ui/popups/popup_in_come.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "match/game_statistics_manager.h"
 #include "match/quality_manager.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 #include "ui/screens/ui_perfect_toast.h"
 #include "ui/widgets/transform_tween.h"
 

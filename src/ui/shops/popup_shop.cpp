@@ -7,9 +7,9 @@
 #include "quillkit/game_state_manager.h"
 #include "quillkit/object_pool.h"
 #include "services/ads_manager.h"
-#include "ui/notices/popup_mes.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
+#include "ui/insistent_show.h"
+#include "ui/optional_views.h"
+#include "ui/ui_animation.h"
 #include "ui/ui_manager.h"
 
 using namespace engine;
@@ -119,9 +119,7 @@ void PopupShop<Item>::Display(const Asset<Item>& item, const typename BaseAsset<
 template <class Item>
 void PopupShop<Item>::OfferCoins() {
   if (AdsManager::IsConnected()) return CoinManager::GetByAds(coinGetWatchAVideoStatus->GetTransform(), Name());
-  PopupMes::Show("Connection Error",
-                 "Failed to connect to server. Please check your internet connection and try again!", "Okie", {},
-                 "Cancel");
+  AdsManager::ShowConnectionError();
 }
 
 template <class Item>

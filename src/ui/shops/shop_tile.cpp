@@ -7,7 +7,7 @@
 #include "quillkit/event_dispatcher.h"
 #include "quillkit/game_state_manager.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/optional_views.h"
-#include "ui/screens/rewarded_claim.h"
+#include "ui/optional_views.h"
+#include "ui/rewarded_claim.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/quality_manager.h"
+#include "ui/optional_views.h"
 
 using namespace engine;
 
@@ -52,9 +53,7 @@ void UISlider::SetWholeNumbers(bool whole) {
   if (slider) slider->SetWholeNumbers(whole);
 }
 
-void UISlider::SetStringValue(const std::string& text) {
-  if (valueText) valueText->SetText(toUpper ? ToUpper(text) : text);
-}
+void UISlider::SetStringValue(const std::string& text) { SetLabel(valueText, toUpper ? ToUpper(text) : text); }
 
 void UISlider::UpdateStatus() { SetStringValue(FormatNumber(ScaleValue(), valueFormat) + valueName); }
 

@@ -3,6 +3,7 @@
 #include "audio_fx/sound_manager.h"
 #include "engine/content/fields.h"
 #include "engine/ui/text.h"
+#include "ui/optional_views.h"
 #include "ui/widgets/text_extend.h"
 
 using namespace engine;
@@ -15,9 +16,7 @@ void UITextNumber::Describe(Fields& fields) {
 
 Ref<Text> UITextNumber::Label() const { return uiText ? uiText : GetComponent<Text>(); }
 
-void UITextNumber::SetText(std::string text) {
-  if (const Ref<Text> label = Label()) label->SetText(std::move(text));
-}
+void UITextNumber::SetText(std::string text) { SetLabel(Label(), std::move(text)); }
 
 void UITextNumber::DOAnimation(int startValue, int endValue, float timeAnimation, float delayTime, std::string fomat,
                                Action onDone) {

@@ -18,7 +18,6 @@ class UIToggle : public engine::Component {
 
   bool IsOn() const;
   void SetIsOn(bool isOn);
-  //   musicToggle->OnChangedAction({this, &MusicManager::OnSwitched});
   virtual void OnChangedAction(engine::Callback<bool> action);
   void UpdateStatus();
   void Reset() { UpdateStatus(); }

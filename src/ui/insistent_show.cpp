@@ -1,4 +1,4 @@
-#include "ui/screens/insistent_show.h"
+#include "ui/insistent_show.h"
 
 #include "ui/ui_animation.h"
 #include "ui/ui_manager.h"

@@ -1,17 +1,16 @@
-#include "services/popup_rating.h"
+#include "ui/popups/popup_rating.h"
 
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
 #include "engine/online/online.h"
 #include "engine/online/review_client.h"
-#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/tween/tween.h"
 #include "quillkit/game_state_manager.h"
 #include "services/analytics_manager.h"
+#include "ui/insistent_show.h"
 #include "ui/notices/ui_toast.h"
-#include "ui/screens/insistent_show.h"
-#include "ui/screens/optional_views.h"
+#include "ui/optional_views.h"
 #include "ui/ui_manager.h"
 
 using namespace engine;
@@ -43,14 +42,6 @@ void RateHigh() {
   PopupRating::Hide([] { UIManager::DoStartCoroutine(PopupRating::DORate(false)); });
 }
 
-void OpenStorePage() {
-  try {
-    Device::OpenUrl(UIManager::shareUrl);
-  } catch (const std::exception& error) {
-    Log::Error("Unable to open URL: {}", error.what());
-  }
-}
-
 Routine Await(std::shared_ptr<const ReviewOperation> step, const char* name) {
   while (!step->isDone) co_await NextFrame();
   Log::Info("{}: {} IsSuccessful: {} IsDone: {}", name, NameOf(step->error), step->IsSuccessful(), step->isDone);
@@ -65,7 +56,7 @@ Routine ReviewInApp() {
     co_await Await(launch, "LaunchReviewFlow");
     if (launch->IsSuccessful()) co_return;
   }
-  OpenStorePage();
+  UIManager::OpenStorePage();
 }
 
 }  // namespace
@@ -118,7 +109,7 @@ Routine PopupRating::DORate(bool inappReview) {
   if (inappReview) {
     co_await ReviewInApp();
   } else {
-    OpenStorePage();
+    UIManager::OpenStorePage();
   }
   RestFor(kDaysAfterStore);
   co_await Seconds(kThanksDelay);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/prelude.h"
 #include "engine/ui/control.h"
@@ -15,6 +16,10 @@ void SetShown(Ref<View> view, bool isShown) {
 
 inline void SetShown(Ref<SceneObject> object, bool isShown) {
   if (object) object->SetActive(isShown);
+}
+
+inline void SetAllShown(const std::vector<Ref<SceneObject>>& objects, bool isShown) {
+  for (const Ref<SceneObject>& object : objects) SetShown(object, isShown);
 }
 
 inline void SetLabel(Ref<engine::Text> label, std::string text) {

@@ -1,4 +1,4 @@
-#include "ui/screens/rewarded_claim.h"
+#include "ui/rewarded_claim.h"
 
 #include "engine/ui/control.h"
 #include "services/ads_manager.h"
