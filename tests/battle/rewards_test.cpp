@@ -120,6 +120,25 @@ TEST_F(Buffs, DoubleSpeedFiresMoreShotsUntilTheBattleEnds) {
   EXPECT_FALSE(BuffManager::IsActive(EventID::OnUIAttackSpeedX2));
 }
 
+TEST_F(Buffs, EachShowsItsOwnAuraWhileItLasts) {
+  Play();
+  const auto shownAuras = [this] {
+    std::string names;
+    for (const Ref<Transform>& holder : Named("BuffAuras").GetTransform().Children()) {
+      if (holder->Object().FindChild("Aura")->IsActiveInHierarchy()) names += holder->Name();
+    }
+    return names;
+  };
+  const std::pair<EventID, std::string> cases[] = {
+      {EventID::OnUIDamageX2, "Damage"}, {EventID::OnUIJoinX2, "Join"}, {EventID::OnUIAttackSpeedX2, "AttackSpeed"}};
+  for (const auto& [buff, aura] : cases) {
+    TakeCard(buff);
+    EXPECT_EQ(shownAuras(), aura);
+    RunOut(buff);
+    EXPECT_EQ(shownAuras(), "");
+  }
+}
+
 TEST_F(Buffs, DoubleJoiningBringsTwoSoldiersForEachPickup) {
   ThemeManager::GetPickupAllyPrefab(Pickup_Ally)->GetComponent<InteractAlly>()->count = 1;
   Play({.others =

@@ -27,5 +27,4 @@ class DataTest : public GameTest {
   static std::string Sample(const std::string& name) {
     return engine::ReadFile(SourceFolder() / "tests/saves" / (name + ".gd"));
   }
-  static UserData& User() { return *DataManager::UserData(); }
 };

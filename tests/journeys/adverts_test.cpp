@@ -1,3 +1,4 @@
+#include "battle/buffs/buff_manager.h"
 #include "journeys/run_journey.h"
 
 namespace {
@@ -31,6 +32,23 @@ class Adverts : public RunJourney {
     AwaitControl("PlayButton");
     return isShown;
   }
+
+  // A raid, for a player whose only card is this one and has been taken too often to be free.
+  void PlayOwningOnly(const std::string& cardId) {
+    LaunchAt("stage_1_2");
+    for (const Asset<InteractData>& card : DataManager::InteractsAsset->list) {
+      card->isUnlocked = card->id == cardId;
+      card->useType = UnlockType::Ads;
+      card->count = 2;
+    }
+    Tap("PlayButton");
+  }
+
+  void CloseAdvertEarly() {
+    AwaitText("Watch for your reward");
+    Tap("AdCloseButton");
+    Wait(0.5);
+  }
 };
 
 TEST_F(Adverts, ARewardedOnePaysOnlyOnlineAndWhenWatchedToItsEnd) {
@@ -41,20 +59,54 @@ TEST_F(Adverts, ARewardedOnePaysOnlyOnlineAndWhenWatchedToItsEnd) {
 
   Do("online on");
   Tap("Watch");
-  AwaitText("Watch for your reward");
-  Tap("AdCloseButton");
+  CloseAdvertEarly();
   Wait(3);
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(seen["timeScale"], 1);
 
   Tap("Watch");
-  AwaitText("Reward earned!");
-  Tap("AdCloseButton");
+  WatchAdvert();
   Wait(3);
   EXPECT_EQ(Coins(), kAdvertCoins);
   EXPECT_EQ(seen["timeScale"], 1);
   EXPECT_FALSE(CanPress("Watch"));
   EXPECT_TRUE(CanPress("NextButton"));
+}
+
+TEST_F(Adverts, ACardIsTakenByWatchingOneToItsEnd) {
+  PlayOwningOnly("Shield");
+  Tap("Watch");
+  CloseAdvertEarly();
+  EXPECT_EQ(State(), "WaveInit");
+  EXPECT_FALSE(BuffManager::IsActive(EventID::OnUIShield));
+
+  Tap("Watch");
+  WatchAdvert();
+  Until("Play");
+  EXPECT_TRUE(BuffManager::IsActive(EventID::OnUIShield));
+  EXPECT_EQ(DataManager::InteractsAsset->GetById("Shield")->count, 3);
+  EXPECT_EQ(seen["timeScale"], 1);
+}
+
+TEST_F(Adverts, ABoostIsEarnedByWatchingOneWhileTheBattleStandsStill) {
+  PlayOwningOnly("Damage_x2");
+  Tap("SkipButton");
+  Tap("DamageBoost");
+  CloseAdvertEarly();
+  EXPECT_FALSE(BuffManager::IsActive(EventID::OnUIDamageX2));
+
+  Tap("DamageBoost");
+  AwaitText("Watch for your reward");
+  const double stoppedAt = seen["time"];
+  AwaitText("Reward earned!");
+  EXPECT_EQ(seen["time"], stoppedAt);
+  Tap("AdCloseButton");
+  AwaitText("Damage Up!!!");
+  Wait(0.5);
+  EXPECT_TRUE(BuffManager::IsActive(EventID::OnUIDamageX2));
+  EXPECT_FALSE(CanPress("DamageBoost"));
+  EXPECT_EQ(State(), "Play");
+  EXPECT_EQ(seen["timeScale"], 1);
 }
 
 TEST_F(Adverts, AnInterstitialFollowsARunOnlyAfterItsGap) {

@@ -12,18 +12,16 @@ class RunJourney : public JourneyTest {
 
   // Opens the main screen for a player whose saved game stands at that stage, with no upgrades.
   void LaunchAt(const std::string& stageId, int coins = 0) {
-    Launch();
-    Until("LoadGame");
-    for (const Asset<StageGroup>& group : DataManager::StageGroupAsset->list) {
-      for (const Asset<StageData>& stage : group->stages) {
-        if (stage->id != stageId) continue;
-        DataManager::SetCurrentStageGroup(group);
-        DataManager::SetCurrentStage(stage);
+    ReturnWith([&] {
+      for (const Asset<StageGroup>& group : DataManager::StageGroupAsset->list) {
+        for (const Asset<StageData>& stage : group->stages) {
+          if (stage->id != stageId) continue;
+          DataManager::SetCurrentStageGroup(group);
+          DataManager::SetCurrentStage(stage);
+        }
       }
-    }
-    CoinManager::SetTotalCoin(coins);
-    Launch();
-    AwaitControl("PlayButton");
+      CoinManager::SetTotalCoin(coins);
+    });
     ASSERT_EQ(DataManager::CurrentStage()->id, stageId);
   }
 

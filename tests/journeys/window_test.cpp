@@ -49,8 +49,7 @@ class Window : public RunJourney {
   std::string PixelOf(const std::string& name) {
     AwaitControl(name);
     Wait(1);
-    const std::vector<PressableControl> controls = PressableControls();
-    const Vec2 point = std::ranges::find(controls, name, &PressableControl::name)->point;
+    const Vec2 point = PointOfControl(name).value();
     return fmt::format("'{:.0f} {:.0f}'", point.x, static_cast<float>(options.height) - point.y);
   }
 };

@@ -44,6 +44,30 @@ TEST_F(Cameras, OverlappingBossLooksEachEndTheirOwn) {
   EXPECT_EQ(LookingAt(), "Squad 1 ");
 }
 
+using CameraRig = GameTest;
+
+TEST_F(CameraRig, PullsBackForPlayHoldsStillThroughAPauseAndClosesInAtEitherEnd) {
+  LoadObjects(R"([{"template": "managers/game_state"}, {"template": "managers/cameras"}])");
+  const auto heightAfter = [this](double seconds) {
+    RunSeconds(seconds);
+    return Named("GameCamera").GetTransform().localPosition.y;
+  };
+  const float menu = heightAfter(3);
+  for (const auto end : {GameStateManager::WaitComplete, GameStateManager::WaitGameOver}) {
+    GameStateManager::Play();
+    const float play = heightAfter(3);
+    EXPECT_GT(play, 2 * menu);
+    GameStateManager::Pause();
+    EXPECT_EQ(heightAfter(0.3), play);
+    end({});
+    const float ending = heightAfter(3);
+    EXPECT_GT(ending, menu);
+    EXPECT_LT(ending, play);
+    GameStateManager::Idle();
+    EXPECT_EQ(heightAfter(3), menu);
+  }
+}
+
 TEST_F(Cameras, TheShopHasItsOwnAndLandscapeNarrowsTheView) {
   GameStateManager::Shop();
   EXPECT_TRUE(Named("Shop").IsActive());

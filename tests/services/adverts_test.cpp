@@ -1,3 +1,5 @@
+#include "audio_fx/particle_lock_at.h"
+#include "data/coin_manager.h"
 #include "data/data_manager.h"
 #include "engine/online/advert_client.h"
 #include "engine/online/online.h"
@@ -9,8 +11,6 @@
 #include "quillkit/game_state_manager.h"
 #include "services/ads_manager.h"
 #include "services/services_test.h"
-#include "audio_fx/particle_lock_at.h"
-#include "data/coin_manager.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -110,7 +110,7 @@ TEST_F(Adverts, NoneShowOfflineAndVideosReturnWithTheConnection) {
 
   Device::ForceReachability(Reachability::CarrierDataNetwork);
   AskForVideo(1);
-  EXPECT_TRUE(PointOf("AdCloseButton"));
+  EXPECT_TRUE(CanPress("AdCloseButton"));
 }
 
 TEST_F(Adverts, InterstitialsKeepTheirGapFromTheLastSuccessOfAnyKind) {

@@ -5,20 +5,20 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
-#include "engine/input/input.h"
-#include "engine/ui/inspection.h"
 #include "services/cloud_helper.h"
-#include "support/game_test.h"
+#include "support/touch_test.h"
 
 // The services as the first scene places them, with the record, the notices and nothing else.
-class ServicesTest : public GameTest {
+class ServicesTest : public TouchTest {
  protected:
   // `overrides` are children laid over the services' template, and `extras` more objects on the canvas.
   void LoadServices(const std::string& overrides = "", const std::string& extras = "") {
     LoadObjects(R"([{"template": "managers/data"}, {"template": "managers/game_state"},
-      {"template": "managers/services", "children": [)" + overrides + R"(]},
+      {"template": "managers/services", "children": [)" +
+                overrides + R"(]},
       {"name": "Canvas", "layer": "UI", "components": {"RectTransform": {}, "Canvas": {}, "UIManager": {}},
-       "children": [)" + extras + R"({"template": "ui/notice_bar"}, {"template": "ui/message_box"}]}])");
+       "children": [)" +
+                extras + R"({"template": "ui/notice_bar"}, {"template": "ui/message_box"}]}])");
     RunFrames(5);
   }
 
@@ -27,21 +27,11 @@ class ServicesTest : public GameTest {
     RunFrames(3);
   }
 
-  static std::optional<Vec2> PointOf(const std::string& control) {
-    for (const engine::PressableControl& each : engine::PressableControls()) {
-      if (each.name == control) return each.point;
-    }
-    return std::nullopt;
-  }
-
+  // The services answer a few frames later.
   void Tap(const std::string& control) {
-    const Vec2 point = PointOf(control).value();
-    engine::Input::PointerDown(point);
-    engine::Input::PointerUp(point);
-    RunFrames(4);
+    ASSERT_TRUE(TryTap(control)) << control;
+    RunFrames(3);
   }
-
-  static bool Reads(const std::string& text) { return std::ranges::count(engine::ReadableTexts(), text) > 0; }
 
   // What `service` has journaled since the last call, each entry as its name followed by its values, if any.
   std::vector<std::string> NewEvents(const std::string& service = "engine") {

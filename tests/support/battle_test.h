@@ -98,7 +98,6 @@ class BattleTest : public GameTest {
                        count, z);
   }
 
-  static UserData& User() { return *DataManager::UserData(); }
   static GameConfig& Config() { return DataManager::GameConfig(); }
   static AlliesManager& Squad() { return *AlliesManager::instance.Value(); }
   static AllyController& Soldier(int index = 0) { return *AlliesManager::Allies().at(index); }

@@ -26,6 +26,20 @@ class JourneyTest : public GameTest {
     Do("wait 0");
   }
 
+  // The same, as far as the main screen.
+  void Relaunch() {
+    Launch();
+    AwaitControl("PlayButton");
+  }
+
+  // Opens the main screen for a returning player, whose saved game `edit` has made.
+  void ReturnWith(const std::function<void()>& edit) {
+    Launch();
+    Until("LoadGame");
+    edit();
+    Relaunch();
+  }
+
   const Reply& Do(const std::string& command) {
     seen = playtest->Execute(command);
     if (seen["ok"] != true) throw std::runtime_error(command + ": " + seen.dump());
@@ -58,6 +72,13 @@ class JourneyTest : public GameTest {
     AwaitControl(name);
     Wait(kSettling);
     Do("tap " + name);
+  }
+
+  // Lets the rewarded advert run to its end and closes it.
+  void WatchAdvert() {
+    AwaitText("Reward earned!");
+    Tap("AdCloseButton");
+    Wait(0.5);
   }
 
   bool CanPress(const std::string& name) const { return std::ranges::count(Strings("controls"), name) > 0; }

@@ -30,10 +30,10 @@ class Notices : public CanvasTest {
 TEST_F(Notices, TheNewestMessageStaysItsOwnGameTime) {
   UIToast::ShowError("First");
   RunSeconds(1);
-  EXPECT_TRUE(CanRead("First"));
+  EXPECT_TRUE(Reads("First"));
   UIToast::ShowNotice("  Second ");
   RunSeconds(1);
-  EXPECT_TRUE(CanRead("Second"));
+  EXPECT_TRUE(Reads("Second"));
 
   UIToast::ShowNotice("Second");
   EXPECT_EQ(Logged("Sample mes... return"), 1);
@@ -42,10 +42,10 @@ TEST_F(Notices, TheNewestMessageStaysItsOwnGameTime) {
   RunSeconds(10);
   Time::SetScale(1);
   RunSeconds(2.9);
-  EXPECT_TRUE(CanRead("Second"));
+  EXPECT_TRUE(Reads("Second"));
   RunSeconds(0.4);
   EXPECT_EQ(UIToast::Status(), IsHide);
-  EXPECT_FALSE(CanRead("Second"));
+  EXPECT_FALSE(Reads("Second"));
 }
 
 TEST_F(Notices, OnlyALoadingNoticeBlocksTouches) {
@@ -53,16 +53,16 @@ TEST_F(Notices, OnlyALoadingNoticeBlocksTouches) {
   RunSeconds(0.5);
   UIToast::instance->Close();
   RunSeconds(0.5);
-  EXPECT_FALSE(Tap("Below"));
+  EXPECT_FALSE(TryTap("Below"));
   UIToast::ShowNotice("Done");
-  EXPECT_TRUE(Tap("Below"));
+  EXPECT_TRUE(TryTap("Below"));
 
   UIToast::ShowLoading("Wait", 30);
   RunSeconds(0.5);
-  ASSERT_TRUE(Tap("CloseNotice"));
+  ASSERT_TRUE(TryTap("CloseNotice"));
   RunSeconds(0.3);
   EXPECT_EQ(UIToast::Status(), IsHide);
-  EXPECT_TRUE(Tap("Below"));
+  EXPECT_TRUE(TryTap("Below"));
 }
 
 TEST_F(Notices, AMessageThatMeetsTheBarLeavingIsShown) {
@@ -71,7 +71,7 @@ TEST_F(Notices, AMessageThatMeetsTheBarLeavingIsShown) {
     RunSeconds(3.07);
     UIToast::ShowNotice(next);
     RunSeconds(1);
-    EXPECT_TRUE(CanRead(next));
+    EXPECT_TRUE(Reads(next));
     RunSeconds(3);
   }
 }
@@ -80,25 +80,25 @@ TEST_F(Notices, ANoticeThatEndsAtOnceLeavesTheBarUsable) {
   UIToast::ShowLoading("Gone", 0);
   RunSeconds(1);
   EXPECT_EQ(UIToast::Status(), IsHide);
-  EXPECT_TRUE(Tap("Below"));
+  EXPECT_TRUE(TryTap("Below"));
   UIToast::ShowNotice("Next");
   RunSeconds(1);
-  EXPECT_TRUE(CanRead("Next"));
+  EXPECT_TRUE(Reads("Next"));
 }
 
 TEST_F(Notices, TheFirstAnswerRunsOnceTheBoxHasHidden) {
   Ask();
-  EXPECT_FALSE(Tap("Below"));
-  ASSERT_TRUE(Tap("CancelButton"));
-  ASSERT_TRUE(Tap("ConfirmButton"));
+  EXPECT_FALSE(TryTap("Below"));
+  ASSERT_TRUE(TryTap("CancelButton"));
+  ASSERT_TRUE(TryTap("ConfirmButton"));
   EXPECT_EQ(answers, "");
   RunSeconds(0.3);
   EXPECT_EQ(answers, "no ");
   EXPECT_EQ(sounds, "sfx_popup sfx_click ");
 
   Ask("");
-  EXPECT_FALSE(Tap("CancelButton"));
-  ASSERT_TRUE(Tap("ConfirmButton"));
+  EXPECT_FALSE(TryTap("CancelButton"));
+  ASSERT_TRUE(TryTap("ConfirmButton"));
   RunSeconds(0.3);
   EXPECT_EQ(answers, "no yes ");
 }
@@ -117,20 +117,20 @@ TEST_F(Notices, AnAnswerMayOpenTheBoxAgain) {
   PopupMes::Show("One", "", "Yes", [] { PopupMes::Show("Two", "", "Yes"); });
   PopupMes::Show("Dropped", "", "Yes");
   RunSeconds(0.4);
-  EXPECT_TRUE(CanRead("One"));
-  ASSERT_TRUE(Tap("ConfirmButton"));
+  EXPECT_TRUE(Reads("One"));
+  ASSERT_TRUE(TryTap("ConfirmButton"));
   RunSeconds(1);
-  EXPECT_TRUE(CanRead("Two"));
+  EXPECT_TRUE(Reads("Two"));
 }
 
 TEST_F(Notices, ADoubleTapOnAnOpeningBoxAnswersItOnce) {
   PopupMes::Show(
       "One", "", "Yes", [] { PopupMes::Show("Two", "", "Yes"); }, "No", [this] { answers += "no "; });
   RunSeconds(0.15);
-  ASSERT_TRUE(Tap("ConfirmButton") && Tap("CancelButton"));
+  ASSERT_TRUE(TryTap("ConfirmButton") && TryTap("CancelButton"));
   RunSeconds(2);
   EXPECT_EQ(answers, "");
-  EXPECT_TRUE(CanRead("Two"));
+  EXPECT_TRUE(Reads("Two"));
 }
 
 }  // namespace

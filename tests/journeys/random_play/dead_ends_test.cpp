@@ -42,10 +42,9 @@ class DeadEnds : public RefereedJourney {
 
   void TapTogether(const std::vector<std::string>& names) {
     for (const std::string& name : names) AwaitControl(name);
-    const std::vector<PressableControl> controls = PressableControls();
     for (const char* motion : {"down", "up"}) {
       for (int finger = 0; const std::string& name : names) {
-        const Vec2 point = std::ranges::find(controls, name, &PressableControl::name)->point;
+        const Vec2 point = PointOfControl(name).value();
         Run(fmt::format("finger {} {} {} {}", finger++, motion, point.x, point.y));
       }
     }

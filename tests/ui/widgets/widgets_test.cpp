@@ -1,26 +1,26 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/device.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tweens.h"
 #include "match/quality_manager.h"
 #include "quillkit/object_pool.h"
 #include "support/canvas_test.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/text_extend.h"
 #include "ui/widgets/transform_tween.h"
 #include "ui/widgets/ui_gradient.h"
 #include "ui/widgets/ui_slider.h"
 #include "ui/widgets/ui_tab_view.h"
 #include "ui/widgets/ui_text_effect_manager.h"
+#include "ui/widgets/ui_text_number.h"
 #include "ui/widgets/ui_time_count_down.h"
 #include "ui/widgets/ui_vibrate.h"
-#include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/render/display.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/ui_tweens.h"
-#include "ui/ui_manager.h"
-#include "ui/widgets/ui_text_number.h"
 
 using namespace engine;
 
@@ -35,7 +35,7 @@ TEST_F(Widgets, SwitchesAndSlidersComeBackAsTheyWereLeft) {
     {"template": "ui/widgets/progress_bar", "name": "Share", "position": [0, -400], "components": {
       "UISlider": {"scaleValue": 100, "valueName": " pc", "valueText": "Label"}}})";
   LoadOnCanvas(scene);
-  ASSERT_TRUE(Tap("Kept") && Tap("Loose"));
+  ASSERT_TRUE(TryTap("Kept") && TryTap("Loose"));
   EXPECT_EQ(Logged("Loose False"), 1);
   Named<UISlider>("Share").SetScaleValue(75);
 
@@ -43,7 +43,7 @@ TEST_F(Widgets, SwitchesAndSlidersComeBackAsTheyWereLeft) {
   LoadOnCanvas(scene);
   EXPECT_FALSE(Named<UIToggle>("Kept").IsOn());
   EXPECT_TRUE(Named<UIToggle>("Loose").IsOn());
-  EXPECT_TRUE(CanRead("75.0 PC"));
+  EXPECT_TRUE(Reads("75.0 PC"));
 }
 
 TEST_F(Widgets, VibrationFollowsItsOwnSwitchNotTheLastOneMade) {
@@ -52,7 +52,7 @@ TEST_F(Widgets, VibrationFollowsItsOwnSwitchNotTheLastOneMade) {
     {"template": "ui/widgets/switch", "name": "Music", "position": [0, 400], "components": {"UIToggle": {}}})");
   UIVibrate::Vibrate();
   EXPECT_EQ(Device::VibrationCount(), 0);
-  ASSERT_TRUE(Tap("Vibration") && Tap("Music"));
+  ASSERT_TRUE(TryTap("Vibration") && TryTap("Music"));
   EXPECT_EQ(Device::VibrationCount(), 1);
   UIVibrate::Vibrate();
   EXPECT_EQ(Device::VibrationCount(), 2);
@@ -77,7 +77,7 @@ TEST_F(Widgets, TabsAnnounceOnlyAChange) {
                  {"template": "ui/widgets/button", "name": "B", "position": [250, 0]}, {"name": "Marker"}]})");
   std::vector<int> announced;
   Named<UITabView>("Tabs").OnTabSelected.Add(&Named("Tabs"), [&](int index) { announced.push_back(index); });
-  ASSERT_TRUE(Tap("A") && Tap("B"));
+  ASSERT_TRUE(TryTap("A") && TryTap("B"));
   RunSeconds(0.5);
   EXPECT_EQ(announced, std::vector{1});
   EXPECT_EQ(Named("Marker").GetTransform().localPosition.x, 250);
@@ -104,15 +104,15 @@ TEST_F(Widgets, ACountDownSurvivesARestartAndIsClaimedOnce) {
   LoadOnCanvas(scene);
   Named<UITimeCountDown>("Gift").SetTimeInMinutes(1);
   Named<UITimeCountDown>("Gift").SetTimeInHours(1);
-  EXPECT_TRUE(CanRead("-01:00"));
+  EXPECT_TRUE(Reads("-01:00"));
 
   Restart();
   LoadOnCanvas(scene);
-  ASSERT_TRUE(Tap("Gift"));
+  ASSERT_TRUE(TryTap("Gift"));
   EXPECT_FALSE(Named("Prize").IsActive());
   RunSeconds(62);
-  EXPECT_TRUE(CanRead("NOW Action!"));
-  ASSERT_TRUE(Tap("Gift"));
+  EXPECT_TRUE(Reads("NOW Action!"));
+  ASSERT_TRUE(TryTap("Gift"));
   EXPECT_TRUE(Named("Prize").IsActive());
 
   Restart();
@@ -142,10 +142,10 @@ TEST_F(Widgets, FloatingTextsRiseAndReturnToThePool) {
                    "children": [{"template": "ui/widgets/label"}]})");
   Named<UITextEffectManager>("Texts").DoAnimation("Nice", kWhite, kZero);
   RunSeconds(0.3);
-  EXPECT_TRUE(CanRead("Nice"));
+  EXPECT_TRUE(Reads("Nice"));
   EXPECT_GT(Named("Texts").GetTransform().Child(1).localPosition.y, 10);
   RunSeconds(0.2);
-  EXPECT_FALSE(CanRead("Nice"));
+  EXPECT_FALSE(Reads("Nice"));
   EXPECT_EQ(ObjectPool::CountPooled(Named("Label")), 10);
 }
 
@@ -163,7 +163,8 @@ TEST_F(Widgets, ALineSpansItsPointsAndAGradientShadesCorners) {
 }
 
 TEST_F(Widgets, AGradientReachesTheScreenWhileEnabled) {
-  LoadOnCanvas(R"({"name": "Sheet", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}, "UIGradient": {}}})");
+  LoadOnCanvas(
+      R"({"name": "Sheet", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}, "UIGradient": {}}})");
   const auto rise = [] {
     const Bitmap screen = Display::Capture();
     return screen.At(screen.width - 2, 100).r - screen.At(1, 100).r;
@@ -202,12 +203,13 @@ TEST_F(Widgets, ANumberTicksAloudAndATextScramblesIntoPlace) {
 }
 
 TEST_F(Widgets, TheLandscapeSwitchTakesUpHowTheDeviceIsHeld) {
-  LoadOnCanvas(R"({"template": "ui/widgets/switch", "name": "Turn", "components": {"UIToggle": {}}}, {"template": "ui/notice_bar"})");
+  LoadOnCanvas(
+      R"({"template": "ui/widgets/switch", "name": "Turn", "components": {"UIToggle": {}}}, {"template": "ui/notice_bar"})");
   Display::SetSize(960, 540);
   UIManager::instance->SupportLandScape(Named<UIToggle>("Turn"));
   RunSeconds(0.3);
   EXPECT_EQ(UIManager::currentOrientation.Get(), UIManager::Orientation::Landscape);
-  EXPECT_TRUE(CanRead("Support LandScape: LandscapeLeft"));
+  EXPECT_TRUE(Reads("Support LandScape: LandscapeLeft"));
 }
 
 }  // namespace
