@@ -7,7 +7,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 
-// Calls on the parts of a screen that content may leave out.
+// Calls on the parts of the interface that content may leave out.
 
 template <class View>
 void SetShown(Ref<View> view, bool isShown) {

@@ -80,7 +80,7 @@ class UIManager final : public engine::Component {
   static void ChangeOrientation(Orientation value);
   void SupportLandScape(const UIToggle& toggle);
 
-  // Links, sharing and screenshots are in ui_manager_sharing.cpp.
+  // Links and sharing are in ui_manager_sharing.cpp.
   void OpenUrl(const std::string& url);
   static void OpenStorePage();
   static std::string escapeURL(std::string_view url);
@@ -91,6 +91,7 @@ class UIManager final : public engine::Component {
   static void CallSocialShareAdvanced(const std::string& /*subject*/, const std::string& /*message*/,
                                       const std::string& /*img*/, const std::string& /*url*/) {}
 
+  // Screenshots are in ui_manager_screenshots.cpp.
   static inline Static<Asset<engine::Picture>> screenshotTexture;
   static std::string screenshotFileName();
   static std::filesystem::path screenshotPath();
