@@ -21,7 +21,7 @@ constexpr int kDay = 24 * kHour;
 
 class Income : public MenusJourney {
  protected:
-  static constexpr int kFullCase = 300;
+  static constexpr int kFullCase = 1000;
 
   // A new player's case is full.
   void SetUp() override {
