@@ -131,6 +131,7 @@ TEST_F(DeadEnds, TheMenusWorkWithNoStageLoaded) {
 TEST_F(DeadEnds, TheStageStripsDebugActionsBreakNothing) {
   const auto strip = [this]() -> auto& { return Named<StageProcessManager>("StageStrip"); };
   Begin();
+  Take({"online off"});
   strip().NextStage();
   ExpectAnotherResult();
 
