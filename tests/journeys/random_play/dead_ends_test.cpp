@@ -22,6 +22,8 @@ class DeadEnds : public RefereedJourney {
     std::filesystem::remove_all(options.dataDir);
     LaunchAt("stage_1_1", 1000);
     DebugMode::SetIsDebugMode(true);
+    // The panel covers the menu until it has started and hidden itself.
+    Wait(0.1);
     CallReferee();
   }
 
@@ -42,9 +44,10 @@ class DeadEnds : public RefereedJourney {
 
   void TapTogether(const std::vector<std::string>& names) {
     for (const std::string& name : names) AwaitControl(name);
+    std::vector<Vec2> points;
+    for (const std::string& name : names) points.push_back(PointOfControl(name).value());
     for (const char* motion : {"down", "up"}) {
-      for (int finger = 0; const std::string& name : names) {
-        const Vec2 point = PointOfControl(name).value();
+      for (int finger = 0; const Vec2 point : points) {
         Run(fmt::format("finger {} {} {} {}", finger++, motion, point.x, point.y));
       }
     }
