@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "match/game_mode_manager.h"
 #include "match/touch_panel_event_script.h"
+#include "services/ads_manager.h"
 
 using namespace engine;
 
@@ -83,7 +84,7 @@ Routine GameCoreManager::UnloadAll() {
 }
 
 void GameCoreManager::IdleGame(const StateData&) {
-  Time::SetScale(1);
+  if (!AdsManager::IsAdvertShowing()) Time::SetScale(1);
   LogGoto("IdleGame");
 }
 

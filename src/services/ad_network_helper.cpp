@@ -104,18 +104,19 @@ void AdNetworkHelper::ShowInterstitial(AdCallback onSuccess, const std::string& 
   instance->StartRoutine(instance->DoShow(AdType::Interstitial, {onSuccess, placementName, itemId}, waitAvaibale));
 }
 
-bool AdNetworkHelper::IsUnderWay() {
-  return instance && (instance->waitingRequests > 0 || instance->inter.isPausingGame || instance->reward.isPausingGame);
-}
-
 Routine AdNetworkHelper::DoShow(AdType type, Request request, float waitAvaibale) {
-  ++waitingRequests;
+  // A second request would take the first one's answer, and the first one's close would restart time behind it.
+  if (IsUnderWay()) {
+    CallIfSet(request.callback, AdEvent::NotAvailable);
+    co_return;
+  }
+  isWaiting = true;
   AdsManager::ShowNoticeOnLoading();
   // In real time, or a request in a paused game would wait behind its notice for ever.
   const Wait poll{Wait::Kind::RealTime, kReadinessPoll};
   for (float left = waitAvaibale; !SlotOf(type).isReady && left > 0; left -= kReadinessPoll) co_await poll;
   co_await poll;
-  --waitingRequests;
+  isWaiting = false;
   // The notice counts game time, so it would outlast the advert and go on blocking touches.
   if (UIToast::toastType == ToastType::Loading) UIToast::Hide();
   ShowDoNotWait(SlotOf(type), std::move(request));

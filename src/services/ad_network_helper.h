@@ -20,7 +20,8 @@ class AdNetworkHelper final : public AdsBase {
   static bool InterIsReady() { return instance && instance->inter.isReady; }
   static bool RewardIsReady() { return instance && instance->reward.isReady; }
   // From the request for a full-screen advert until it has closed or failed.
-  static bool IsUnderWay();
+  static bool IsUnderWay() { return IsShowing() || (instance && instance->isWaiting); }
+  static bool IsShowing() { return instance && (instance->inter.isPausingGame || instance->reward.isPausingGame); }
 
   static void DestroyBaner();
 
@@ -45,7 +46,8 @@ class AdNetworkHelper final : public AdsBase {
   void OnBannerLoadFailed(const std::string& error);
 
   bool isInit = false;
-  int waitingRequests = 0;
+  // For the advert of a request to be ready.
+  bool isWaiting = false;
   bool bannerIsLoaded = false;
   // Never reset: the banner has its retries once in a run of the application.
   int bannerCountTry = 0;

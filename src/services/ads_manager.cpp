@@ -171,6 +171,7 @@ bool AdsManager::IsTimeToShowAds() {
 bool AdsManager::InterstitialIsReady() { return IsReady(AdNetworkHelper::InterIsReady()); }
 bool AdsManager::VideoRewaredIsReady() { return IsReady(AdNetworkHelper::RewardIsReady()); }
 bool AdsManager::IsAdvertUnderWay() { return AdNetworkHelper::IsUnderWay(); }
+bool AdsManager::IsAdvertShowing() { return AdNetworkHelper::IsShowing(); }
 
 bool AdsManager::AutoRewardToInter() { return Tuning() && Tuning()->adRewardNotToInter == 1; }
 bool AdsManager::AutoInterToReward() { return Tuning() && Tuning()->adInterNotToReward == 1; }

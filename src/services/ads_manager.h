@@ -57,6 +57,8 @@ class AdsManager final : public engine::Component {
   static bool InterstitialIsReady();
   static bool VideoRewaredIsReady();
   static bool IsAdvertUnderWay();
+  // Time stands until it closes, and then runs at its normal speed.
+  static bool IsAdvertShowing();
 
   // Whether one kind may stand in for the other when that is not ready.
   static bool AutoRewardToInter();

@@ -10,6 +10,7 @@
 #include "match/game_core_manager.h"
 #include "match/load_game_content.h"
 #include "quillkit/event_dispatcher.h"
+#include "services/ads_manager.h"
 #include "ui/optional_views.h"
 #include "ui/screens/popup_skill_select.h"
 #include "ui/screens/ui_game_over.h"
@@ -131,7 +132,7 @@ void GameUIManager::GoToShop(const StateData&) { mainScreen->Hide(); }
 void GameUIManager::LoadGame(const StateData& data) {
   SoundManager::Play("ReloadAug");
   const bool isRestart = GameStateManager::LastState() == GameState::Restart;
-  Time::SetScale(1);
+  if (!AdsManager::IsAdvertShowing()) Time::SetScale(1);
   ChooseStage(data);
   LoadGameContent::PrepairDataToPlay(DataManager::CurrentStage(), [isRestart] { EnterLoadedStage(isRestart); });
 }

@@ -4,6 +4,7 @@
 #include "journeys/random_play/refereed_journey.h"
 #include "match/debug_mode.h"
 #include "match/game_statistics_manager.h"
+#include "services/ads_manager.h"
 #include "ui/screens/stage_process_manager.h"
 
 using namespace engine;
@@ -118,6 +119,16 @@ TEST_F(DeadEnds, AVideoAskedForOnTheWayOutPaysOnceAndHoldsTheNextStageBack) {
   Take({"AdCloseButton", "until Idle 5"});
   EXPECT_GT(Coins(), before);
   EXPECT_EQ(GameStatisticsManager::coinEarn.Get(), 0) << "the next result would pay it again";
+}
+
+TEST_F(DeadEnds, ASecondRequestForAVideoLeavesTheFirstItsReward) {
+  Begin();
+  std::vector<AdEvent> first, second;
+  AdsManager::ShowVideoReward([&](AdEvent answer) { first.push_back(answer); }, "Test", "first");
+  AdsManager::ShowVideoReward([&](AdEvent answer) { second.push_back(answer); }, "Test", "second");
+  Take({"wait 6", "AdCloseButton", "wait 1"});
+  EXPECT_EQ(first, std::vector{AdEvent::Success});
+  EXPECT_EQ(second, std::vector{AdEvent::NotAvailable});
 }
 
 TEST_F(DeadEnds, TheMenusWorkWithNoStageLoaded) {
