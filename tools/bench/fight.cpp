@@ -30,7 +30,7 @@ constexpr float kTirelessHealth = 1e7f;
 constexpr int kCoins = 60;
 
 // With this mix a full squad keeps about 500 bullets in the air.
-constexpr int kAlliesPerSpecialist = 3;
+constexpr int kAlliesPerSpecialist = 2;
 constexpr WeaponType kSpecialists[] = {WeaponType::Uzi, WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Grenade, WeaponType::Uzi, WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Uzi, WeaponType::Shotgun,
                                        WeaponType::Sniper, WeaponType::RPG,     WeaponType::Mortar};
 constexpr UnitType kEnemyKinds[] = {
