@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 #ifdef __GLIBC__
@@ -13,6 +14,12 @@
 
 namespace engine {
 namespace {
+
+// Without a graphics card, multisampling doubles the work of a frame, which only many cores can spare, and only while
+// the scene is light. The two limits lie apart so that a scene near one does not flicker.
+constexpr unsigned kCoresForMultisampling = 8;
+constexpr int kLightSceneTriangles = 90'000;
+constexpr int kHeavySceneTriangles = 130'000;
 
 // A software renderer frees and takes back many megabytes each frame. Handing them to the system in between triples
 // the frame's time.
@@ -66,8 +73,7 @@ void Screen::Open(const std::string& title, bool isHidden) {
   SDL_GL_SetSwapInterval(0);
   isShown = !isHidden;
   if (isShown) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
-  // Without a graphics card, multisampling doubles the cost of a frame.
-  if (!hasChosenSamples && gl::RendersInSoftware()) fineness.samples = 1;
+  isSoftware = gl::RendersInSoftware();
   painter = std::make_unique<FramePainter>();
   Service<PictureDecoder>().Start();
 }
@@ -75,6 +81,14 @@ void Screen::Open(const std::string& title, bool isHidden) {
 FramePainter& Screen::Painter() {
   if (!painter) Open("", true);
   return *painter;
+}
+
+Fineness Screen::AffordableFineness() {
+  static const bool hasManyCores = std::thread::hardware_concurrency() >= kCoresForMultisampling;
+  const auto lastTriangles = static_cast<int>(Painter().Statistics().triangles);
+  if (hasChosenSamples || !isSoftware) return fineness;
+  isHeavy = lastTriangles > (isHeavy ? kLightSceneTriangles : kHeavySceneTriangles);
+  return {fineness.resolutionScale, hasManyCores && !isHeavy ? fineness.samples : 1};
 }
 
 void Screen::Close() {
