@@ -29,10 +29,11 @@ constexpr float kTirelessHealth = 1e7f;
 
 constexpr int kCoins = 60;
 
-// With this mix a full squad keeps about 500 bullets in the air.
+// With this mix a full squad keeps about 370 bullets in the air.
 constexpr int kAlliesPerSpecialist = 2;
-constexpr WeaponType kSpecialists[] = {WeaponType::Uzi, WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Grenade, WeaponType::Uzi, WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Uzi, WeaponType::Shotgun,
-                                       WeaponType::Sniper, WeaponType::RPG,     WeaponType::Mortar};
+constexpr WeaponType kSpecialists[] = {WeaponType::Uzi,     WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Grenade,
+                                       WeaponType::Uzi,     WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Uzi,
+                                       WeaponType::Shotgun, WeaponType::Sniper,  WeaponType::RPG,   WeaponType::Mortar};
 constexpr UnitType kEnemyKinds[] = {
     UnitType::Enemy_Hand,    UnitType::Enemy_Pistol,         UnitType::Enemy_Melee_Bat, UnitType::Enemy_Rifle,
     UnitType::Enemy_Grenade, UnitType::Enemy_Melee_Katana,   UnitType::Enemy_Uzi,       UnitType::Enemy_Hand_Big,

@@ -124,12 +124,12 @@ PLANS = {
     # The frozen harbour: katanas, uzis, snipers and rockets.
     "stage_3_1": [
         Chests([(-11.5, 18), (11.5, 34)]),
-        Recruits([(4, (6.5, 5)), (4, (-6.5, 5)), (6, (2, 24)), (6, (0, 43)), (5, (5, 50))]),
+        Recruits([(4, (6.5, 5)), (4, (-6.5, 5)), (6, (2, 24)), (7, (0, 43)), (7, (5, 50))]),
         Recruits([(1, (3, 17)), (1, (-2, 34))], special=True),
         Zone("FirstCamp", 9, [(CHAINSAW, 8, (-6, 19)), (UZI, 5, (-11, 13))]),
         Zone("SecondCamp", 24, [(CHAINSAW, 8, (5, 33)), (UZI, 6, (11, 28)), (KATANA, 7, (4, 38))]),
         Zone("ThirdCamp", 43, [(GIANT, 4, (-3, 53)), (ROCKET, 4, (-11, 54)), (KATANA, 8, (2, 56)), (UZI, 6, (-4, 59))]),
-        Stream("Alarm", 43, 5.3, [
+        Stream("Alarm", 43, 5, [
             (KATANA, 3, (-11, 56)), (KATANA, 8, (5, 34)), (CHAINSAW, 10, (0, 60)), (UZI, 9, (5, 34)), (KATANA, 11, (-11, 50)),
             (UZI, 9, (0, 60)), (ROCKET, 5, (5, 34)), (KATANA, 13, (0, 60)), (CHAINSAW, 12, (5, 34)), (UZI, 10, (-11, 50)),
             (KATANA, 14, (0, 60)), (GIANT, 7, (0, 34))]),
@@ -153,7 +153,7 @@ PLANS = {
     ],
     "stage_3_4": [
         Chests([(7, 57)]),
-        Recruits([(4, (-6.5, 2)), (4, (6.5, 2)), (5, (-5, 30)), (5, (5, 30)), (5, (0, 41)), (5, (-9, 48))]),
+        Recruits([(4, (-6.5, 2)), (4, (6.5, 2)), (5, (-5, 30)), (5, (5, 30)), (6, (0, 41)), (6, (-9, 48))]),
         Recruits([(1, (0, 17)), (1, (0, 35))], special=True),
         Zone("FirstBridge", 9, [(SNIPER, 3, (-7, 25)), (SNIPER, 3, (7, 25)), (KATANA, 10, (0, 22)), (UZI, 5, (0, 27))]),
         Stream("Sentries", 9, 4, [(KATANA, 3, (0, 40)), (KATANA, 8, (0, 40)), (SNIPER, 5, (0, 40)), (KATANA, 10, (0, 40))]),

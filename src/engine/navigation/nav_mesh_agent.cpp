@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kAnyDistance = 1000;
-// A way round obstacles is kept this long, unless the destination strays this far.
-constexpr float kDetourSeconds = 0.1f;
-constexpr float kDetourStray = 1;
+// A way, straight or round obstacles, is kept this long, unless the destination strays this far.
+constexpr float kWaySeconds = 0.1f;
+constexpr float kWayStray = 1;
 // A corner this near counts as turned.
 constexpr float kCornerReach = 0.05f;
 // The share of the stopping distance at which an agent rests, so that it ends clearly inside it.
@@ -32,7 +32,6 @@ void NavMeshAgent::SetDestination(Vec3 point) {
   point = Flat(point);
   if (destination == point || !std::isfinite(Length(point))) return;
   destination = point;
-  goal.reset();
   isPlanned = false;
 }
 
@@ -87,8 +86,7 @@ const NavMesh* NavMeshAgent::Settle() {
     meshVersion = navigation.MeshVersion();
     shownAt = position;
     place = mesh->Locate(position, kAnyDistance).value_or(NavMesh::Place{});
-    goal.reset();
-    detourEnds = 0;
+    wayEnds = 0;
     isPlanned = false;
   }
   return place.polygon ? mesh : nullptr;
@@ -102,28 +100,26 @@ void NavMeshAgent::Plan(const NavMesh& mesh) {
 }
 
 void NavMeshAgent::ChooseCorners(const NavMesh& mesh) {
-  const auto goStraight = [&](Vec3 point) {
-    if (!mesh.IsClear(place, point)) return false;
-    corners.assign(1, point);
-    detourEnds = 0;
-    return true;
-  };
   if (!destination) return corners.clear();
-  if (!goal && goStraight(*destination)) return;
-
-  if (Time::Now() >= detourEnds || Distance(*destination, detourGoal) > kDetourStray) {
-    if (!goal) goal = mesh.Locate(*destination, kAnyDistance);
-    if (!goal) return corners.clear();
-    if (goStraight(goal->position)) return;
-    mesh.FindWay(place, *goal, corners);
-    detourEnds = Time::Now() + kDetourSeconds;
-    detourGoal = *destination;
+  if (Time::Now() >= wayEnds || Distance(*destination, wayGoal) > kWayStray) {
+    wayEnds = Time::Now() + kWaySeconds;
+    wayGoal = *destination;
+    isWayStraight = mesh.IsClear(place, wayGoal);
+    if (!isWayStraight) FindDetour(mesh);
   }
+  if (isWayStraight) return corners.assign(1, *destination);
   // A corner is also behind it once the next is in sight.
   while (corners.size() > 1 &&
          (Distance(place.position, corners.back()) < kCornerReach || mesh.IsClear(place, corners.end()[-2]))) {
     corners.pop_back();
   }
+}
+
+void NavMeshAgent::FindDetour(const NavMesh& mesh) {
+  const std::optional<NavMesh::Place> goal = mesh.Locate(wayGoal, kAnyDistance);
+  if (!goal) return corners.clear();
+  if (mesh.IsClear(place, goal->position)) return corners.assign(1, goal->position);
+  mesh.FindWay(place, *goal, corners);
 }
 
 // The fastest from which it can still brake in time.

@@ -50,6 +50,7 @@ class NavMeshAgent final : public Rostered<NavMeshAgent> {
   const NavMesh* Settle();
   void Plan(const NavMesh& mesh);
   void ChooseCorners(const NavMesh& mesh);
+  void FindDetour(const NavMesh& mesh);
   float ArrivalSpeed() const;
   Vec3 Steering() const;
   void Move(const NavMesh& mesh, float delta);
@@ -66,13 +67,12 @@ class NavMeshAgent final : public Rostered<NavMeshAgent> {
   Vec3 crowding = kZero;
 
   std::optional<Vec3> destination;
-  // The destination on the mesh, looked up only when the straight line to it is blocked.
-  std::optional<NavMesh::Place> goal;
   // The way ahead, the last corner first.
   std::vector<Vec3> corners;
-  // Until when, and towards which point, a way round obstacles is kept.
-  double detourEnds = 0;
-  Vec3 detourGoal = kZero;
+  // Until when, and towards which point, the way is kept. A straight one follows the destination meanwhile.
+  double wayEnds = 0;
+  Vec3 wayGoal = kZero;
+  bool isWayStraight = false;
   float remaining = 0;
   bool isPlanned = false;
 };
