@@ -22,7 +22,8 @@ OnlineValue ToParameter(const OnlineValue& value) {
 }
 
 void LogCurrency(const char* eventName, int value, const std::string& name) {
-  Client().LogEvent(eventName, {{AnalyticsClient::kValueParameter, value}, {AnalyticsClient::kCurrencyParameter, name}});
+  Client().LogEvent(eventName,
+                    {{AnalyticsClient::kValueParameter, value}, {AnalyticsClient::kCurrencyParameter, name}});
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void CloudHelper::LogEvent(const std::string& eventName, const OnlineValues& dic
 }
 
 void CloudHelper::LogLevelUp(int level) {
-  if (RequireDependencies()) Client().LogEvent(AnalyticsClient::kLevelUpEvent, {{AnalyticsClient::kLevelParameter, level}});
+  if (RequireDependencies())
+    Client().LogEvent(AnalyticsClient::kLevelUpEvent, {{AnalyticsClient::kLevelParameter, level}});
 }
 
 void CloudHelper::LogEarnVirtualCurrency(int value, const std::string& name) {

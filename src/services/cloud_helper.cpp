@@ -65,7 +65,8 @@ void CloudHelper::OnDependenciesChecked(engine::DependencyStatus result, const C
   const bool isAvailable = result == engine::DependencyStatus::Available;
   Log::Write(isAvailable ? Log::Level::Info : Log::Level::Error,
              fmt::format("{}CheckDependencies: {}", kTag, NameOf(result)));
-  if (!isAvailable) UIToast::ShowError("Could not resolve all dependencies of the analytics service: " + NameOf(result));
+  if (!isAvailable)
+    UIToast::ShowError("Could not resolve all dependencies of the analytics service: " + NameOf(result));
   CallIfSet(callback, isAvailable ? CloudStatus::Available : CloudStatus::Faulted);
 }
 

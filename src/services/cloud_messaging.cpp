@@ -36,7 +36,8 @@ void CloudHelper::Subscribe() {
 
 void CloudHelper::Unsubscribe() {
   if (!CanChangeTopic()) return;
-  Client().Unsubscribe(topic, LoggingEnd(fmt::format("{}UnsubscribeAsync", kTag), "UnsubscribeAsync to " + topic.Value()));
+  Client().Unsubscribe(topic,
+                       LoggingEnd(fmt::format("{}UnsubscribeAsync", kTag), "UnsubscribeAsync to " + topic.Value()));
 }
 
 void CloudHelper::OnTokenReceived(const std::string& newToken) {
@@ -63,9 +64,14 @@ void CloudHelper::OnMessageReceived(const PushMessage& message) {
 
 bool CloudHelper::LogTaskCompletion(const TaskResult& task, const std::string& operation) {
   switch (task.state) {
-    case TaskResult::State::Running: break;
-    case TaskResult::State::Completed: Log::Info(operation + " completed"); break;
-    case TaskResult::State::Canceled: Log::Info(operation + " canceled."); break;
+    case TaskResult::State::Running:
+      break;
+    case TaskResult::State::Completed:
+      Log::Info(operation + " completed");
+      break;
+    case TaskResult::State::Canceled:
+      Log::Info(operation + " canceled.");
+      break;
     case TaskResult::State::Faulted:
       Log::Info(operation + " encounted an error.");
       for (const TaskResult::Failure& failure : task.failures) {

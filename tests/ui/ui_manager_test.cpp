@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "support/game_test.h"
-#include "engine/core/files.h"
 
 using namespace engine;
 

@@ -71,7 +71,10 @@ Reply TimeScreen(Driver& driver) {
     frameCpuMs.Add(ProcessCpuMs() - allThreads);
     mainThreadMs.Add(ThreadCpuMs() - thisThread);
   }
-  return {{"frame_ms", frameMs.Mean()}, {"frame_p99_ms", frameMs.Quantile(0.99)}, {"frame_cpu_ms", frameCpuMs.Mean()}, {"longest_hitch_ms", mainThreadMs.Highest()}};
+  return {{"frame_ms", frameMs.Mean()},
+          {"frame_p99_ms", frameMs.Quantile(0.99)},
+          {"frame_cpu_ms", frameCpuMs.Mean()},
+          {"longest_hitch_ms", mainThreadMs.Highest()}};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include "engine/core/prefetch.h"
 #include "engine/animation/rig.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/service.h"
 #include "engine/core/time.h"
 

@@ -1,8 +1,8 @@
 #include "engine/animation/state_machine.h"
 
-#include "engine/core/prefetch.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/render/picture_decoder.h"
 
 namespace engine {

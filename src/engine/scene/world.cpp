@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/prefetch.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 
 namespace engine {

@@ -7,7 +7,8 @@ using namespace engine;
 
 namespace {
 
-// The text pops in from the first scale, or from the second when it cuts another's popping short, and rests at the last.
+// The text pops in from the first scale, or from the second when it cuts another's popping short, and rests at the
+// last.
 constexpr float kScaleMax = 1;
 constexpr float kScaleRe = 0.55f;
 constexpr float kScaleMin = 0.5f;

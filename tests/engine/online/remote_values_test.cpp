@@ -9,6 +9,7 @@ TEST(RemoteValues, OnlyAFlatObjectIsAConfiguration) {
             (RemoteValues{{"a", "1000"}, {"b", "x"}, {"c", "0"}, {"e", "18446744073709551615"}}));
 
   const std::string deep = R"({"a": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-  const std::string refused[] = {"", "[]", "7", R"({"a": 1)", R"({"a": {}})", R"({"a": 1e999})", "{\"a\": \"\xff\"}", deep};
+  const std::string refused[] = {"",  "[]", "7", R"({"a": 1)", R"({"a": {}})", R"({"a": 1e999})", "{\"a\": \"\xff\"}",
+                                 deep};
   for (const std::string& bytes : refused) EXPECT_FALSE(ParseRemoteValues(bytes)) << bytes.substr(0, 20);
 }
