@@ -12,7 +12,7 @@ constexpr float kLowestResolutionScale = 0.25f;
 
 const RenderTarget& PaintHidden() {
   Screen& screen = Service<Screen>();
-  return screen.Painter().PaintHidden(screen.size, screen.AffordableFineness());
+  return screen.Painter().PaintHidden(screen.size, screen.fineness);
 }
 
 std::string DriverText(GLenum which) {
@@ -41,7 +41,7 @@ void Display::SetSize(int width, int height) { Service<Screen>().size = glm::max
 void Display::Draw() {
   if (!Window()) return;
   Screen& screen = Service<Screen>();
-  screen.Painter().Paint({0, screen.size}, screen.AffordableFineness());
+  screen.Painter().Paint({0, screen.size}, screen.fineness);
   SDL_GL_SwapWindow(Window());
 }
 

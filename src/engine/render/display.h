@@ -50,7 +50,7 @@ class Display {
   // The share of the screen's resolution at which the world is drawn. The interface always has all of it.
   static float ResolutionScale();
   static void SetResolutionScale(float scale);
-  // Samples per pixel of the world; 1 is off. Unless set it is 4, which a software renderer drops at need.
+  // Samples per pixel of the world; 1 is off. Unless set, it is 4 on a graphics card and 1 without.
   static int AntiAliasing();
   static void SetAntiAliasing(int samples);
 

@@ -1,7 +1,6 @@
 #include "engine/render/screen.h"
 
 #include <stdexcept>
-#include <thread>
 
 #include <SDL.h>
 #ifdef __GLIBC__
@@ -14,12 +13,6 @@
 
 namespace engine {
 namespace {
-
-// Without a graphics card, multisampling doubles the work of a frame, which only many cores can spare, and only while
-// the scene is light. The two limits lie apart so that a scene near one does not flicker.
-constexpr unsigned kCoresForMultisampling = 8;
-constexpr int kLightSceneTriangles = 90'000;
-constexpr int kHeavySceneTriangles = 130'000;
 
 // A software renderer frees and takes back many megabytes each frame. Handing them to the system in between triples
 // the frame's time.
@@ -73,7 +66,8 @@ void Screen::Open(const std::string& title, bool isHidden) {
   SDL_GL_SetSwapInterval(0);
   isShown = !isHidden;
   if (isShown) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
-  isSoftware = gl::RendersInSoftware();
+  // Without a graphics card, multisampling doubles the cost of a frame.
+  if (!hasChosenSamples && gl::RendersInSoftware()) fineness.samples = 1;
   painter = std::make_unique<FramePainter>();
   Service<PictureDecoder>().Start();
 }
@@ -81,14 +75,6 @@ void Screen::Open(const std::string& title, bool isHidden) {
 FramePainter& Screen::Painter() {
   if (!painter) Open("", true);
   return *painter;
-}
-
-Fineness Screen::AffordableFineness() {
-  static const bool hasManyCores = std::thread::hardware_concurrency() >= kCoresForMultisampling;
-  const auto lastTriangles = static_cast<int>(Painter().Statistics().triangles);
-  if (hasChosenSamples || !isSoftware) return fineness;
-  isHeavy = lastTriangles > (isHeavy ? kLightSceneTriangles : kHeavySceneTriangles);
-  return {fineness.resolutionScale, hasManyCores && !isHeavy ? fineness.samples : 1};
 }
 
 void Screen::Close() {

@@ -16,8 +16,6 @@ class Screen {
   void Open(const std::string& title, bool isHidden);
   // Opens a hidden window if there is none.
   FramePainter& Painter();
-  // `fineness`, less the multisampling that a software renderer cannot afford for the next frame.
-  Fineness AffordableFineness();
 
   bool IsOpen() const { return painter != nullptr; }
   SDL_Window* ShownWindow() const { return isShown ? window : nullptr; }
@@ -33,8 +31,6 @@ class Screen {
 
   bool hasVideo = false;
   bool isShown = false;
-  bool isSoftware = false;
-  bool isHeavy = false;
   SDL_Window* window = nullptr;
   void* context = nullptr;
   std::unique_ptr<FramePainter> painter;
