@@ -53,6 +53,8 @@ Bitmap GameServicesManager::SavedImage() {
   const int left = (screen.width - side) / 2;
   const int top = (screen.height - side) / 2;
   Bitmap cover(kCoverSide, kCoverSide);
+  // Without a screen there is nothing to take the cover from.
+  if (side == 0) return cover;
   for (int y = 0; y < kCoverSide; ++y) {
     for (int x = 0; x < kCoverSide; ++x) {
       cover.At(x, y) = screen.At(left + x * side / kCoverSide, top + y * side / kCoverSide);

@@ -124,7 +124,9 @@ void PopupReward::Open(float timeAnimation) {
   rewardTransform->localPosition = giftTransform->localPosition;
   SetShown(rewardCanvas, true);
   Tween::Scale(rewardTransform, 1, timeAnimation);
-  Tween::LocalMoveY(rewardTransform, kRewardHeight, timeAnimation).SetId(this).OnComplete([this] { Conclude(); });
+  Tween::LocalMoveY(rewardTransform, kRewardHeight, timeAnimation).SetId(this);
+  // The wait to close counts from the moment the reward appears, not from the end of its rise.
+  Conclude();
 }
 
 void PopupReward::Conclude() {
