@@ -38,7 +38,11 @@ class DamageAOE final : public BulletDamage {
   std::optional<MessageEffect> ComingBlast() const { return isComing ? std::optional(messageEffect) : std::nullopt; }
 
   void Describe(engine::Fields& fields) override;
-  void OnEnable() override { messageEffect.size = aoeRange; }
+  // A shell taken again from the pool brings no blast with it.
+  void OnEnable() override {
+    isComing = false;
+    messageEffect.size = aoeRange;
+  }
 
  private:
   // Aims the effect at where the shot will land, timed so that a warning ends with the blast.
