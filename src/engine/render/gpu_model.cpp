@@ -66,7 +66,7 @@ GpuModel::GpuModel(Asset<Model> model) : source(std::move(model)) {
   radius = Distance(low, high) / 2;
 }
 
-std::span<const GpuMesh> GpuModel::Select(std::string_view name, bool prefersCrowd) const {
+std::span<const GpuMesh> GpuModel::Select(std::string_view name, Detail detail) const {
   const auto named = [this](std::string_view wanted) -> std::span<const GpuMesh> {
     for (const GpuMesh& mesh : meshes) {
       if (mesh.source.name == wanted) return {&mesh, 1};
@@ -74,8 +74,10 @@ std::span<const GpuMesh> GpuModel::Select(std::string_view name, bool prefersCro
     return {};
   };
   if (!name.empty()) return named(name);
-  if (const auto crowd = named("Crowd"); prefersCrowd && !crowd.empty()) return crowd;
-  if (const auto body = named("Body"); !body.empty()) return body;
+  constexpr std::array<std::string_view, 3> kMeshOf{"Body", "Crowd", "Tiny"};
+  for (int level = static_cast<int>(detail); level >= 0; --level) {
+    if (const auto mesh = named(kMeshOf[level]); !mesh.empty()) return mesh;
+  }
   return meshes;
 }
 

@@ -47,11 +47,15 @@ class GpuMesh {
   gl::Buffer instanceBuffer;
 };
 
+// How much of a model's shape is worth drawing, from all of it down to the least that reads at a glance.
+enum class Detail { Full, Crowd, Tiny };
+
 struct GpuModel {
   explicit GpuModel(Asset<Model> model);
 
-  // The one mesh of that name; without a name "Crowd" or "Body", or else all.
-  std::span<const GpuMesh> Select(std::string_view name, bool prefersCrowd) const;
+  // The one mesh of that name. Without a name, the mesh for that detail: "Tiny", "Crowd" or "Body", the first of
+  // those at or above it that the model has; or else all.
+  std::span<const GpuMesh> Select(std::string_view name, Detail detail) const;
 
   Asset<Model> source;
   std::vector<GpuMesh> meshes;

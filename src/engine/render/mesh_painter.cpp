@@ -9,10 +9,12 @@
 namespace engine {
 namespace {
 
-// With more skinned models than this in view, those that look small use their "Crowd" mesh.
+// With more skinned models than this in view, those that look small use their "Crowd" mesh; with more than the
+// second, those that look smaller still use "Tiny". Sizes are shares of the screen's height.
 constexpr int kCrowdSize = 48;
-// As a share of the screen's height.
 constexpr float kSmallOnScreen = 0.15f;
+constexpr int kHugeCrowdSize = 160;
+constexpr float kTinyOnScreen = 0.04f;
 // How far a pose may reach from the model at rest, in multiples of its radius. A stopped animator leaves the bones to
 // a ragdoll, which may be flung far.
 constexpr float kPoseReach = 1.25f;
@@ -22,6 +24,13 @@ constexpr int kBoneTextureUnit = 1;
 // A software renderer sets triangles up on the calling thread and fills them on others, but only after a flush.
 // Flushing this often lets the two overlap, which takes a third off a full frame.
 constexpr int kTrianglesPerFlush = 24000;
+
+// The one place that weighs how many skinned models are in view against how big a model looks.
+Detail DetailFor(std::ptrdiff_t skinnedInView, float apparentSize) {
+  if (skinnedInView > kHugeCrowdSize && apparentSize < kTinyOnScreen) return Detail::Tiny;
+  if (skinnedInView > kCrowdSize && apparentSize < kSmallOnScreen) return Detail::Crowd;
+  return Detail::Full;
+}
 
 float ReachOf(const Animator* animator) {
   if (!animator) return 1;
@@ -62,13 +71,13 @@ void MeshPainter::Gather(const View& view) {
     Consider(view, {Uploaded(animator->model), "", &renderer->DrawnMaterial(), animator,
                     renderer->GetTransform().LocalToWorld()});
   }
-  const bool isCrowded = std::ssize(sightings) > kCrowdSize;
+  const std::ptrdiff_t skinnedInView = std::ssize(sightings);
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
     if (!renderer->model || !view.SeesLayerOf(*renderer)) continue;
     Consider(view, {Uploaded(renderer->model), renderer->mesh, &renderer->DrawnMaterial(), nullptr,
                     renderer->GetTransform().LocalToWorld()});
   }
-  for (const Sighting& sighting : sightings) AddInstances(sighting, isCrowded);
+  for (const Sighting& sighting : sightings) AddInstances(sighting, DetailFor(skinnedInView, sighting.apparentSize));
   UploadBones();
 }
 
@@ -89,18 +98,18 @@ void MeshPainter::Consider(const View& view, Sighting sighting) {
   const float scale = std::max({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
   const float radius = sighting.model->radius * scale;
   if (!view.Reaches(centre, radius * ReachOf(sighting.animator))) return;
-  sighting.isSmall = view.ApparentSize(centre, radius) < kSmallOnScreen;
+  sighting.apparentSize = view.ApparentSize(centre, radius);
   sightings.push_back(sighting);
 }
 
-void MeshPainter::AddInstances(const Sighting& sighting, bool isCrowded) {
+void MeshPainter::AddInstances(const Sighting& sighting, Detail detail) {
   const Material& material = *sighting.material;
   MeshInstance instance = Painted(sighting.toWorld, material);
   instance.firstBone = static_cast<float>(bones.size());
   const std::span<const Mat4> pose = sighting.animator ? sighting.animator->SkinMatrices() : std::span<const Mat4>();
   for (const Mat4& skin : pose) bones.emplace_back(sighting.toWorld * skin);
   const GLuint texture = material.texture ? atlas.Repeating(*material.texture) : 0;
-  for (const GpuMesh& mesh : sighting.model->Select(sighting.mesh, isCrowded && sighting.isSmall)) {
+  for (const GpuMesh& mesh : sighting.model->Select(sighting.mesh, detail)) {
     const MeshShader shader{pose.empty() ? 0 : mesh.bonesPerVertex, !material.unlit, texture != 0};
     const Look look{&mesh, shader, texture, material.textureOffset, material.blend != BlendMode::Opaque};
     auto batch = std::ranges::find(batches, look, &Batch::look);

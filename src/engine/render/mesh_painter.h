@@ -53,12 +53,13 @@ class MeshPainter {
     // Null for a model at rest.
     const Animator* animator;
     Mat4 toWorld;
-    bool isSmall = false;
+    // As a share of the screen's height.
+    float apparentSize = 0;
   };
 
   const GpuModel* Uploaded(const Asset<Model>& model);
   void Consider(const View& view, Sighting sighting);
-  void AddInstances(const Sighting& sighting, bool isCrowded);
+  void AddInstances(const Sighting& sighting, Detail detail);
   void UploadBones();
   void Draw(const View& view, const Daylight& light, bool translucent);
   void Submit(const GpuMesh& mesh, std::span<const MeshInstance> instances);

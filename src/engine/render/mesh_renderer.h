@@ -31,7 +31,8 @@ class Renderer : public Component {
 class MeshRenderer final : public Rostered<MeshRenderer, Renderer> {
  public:
   Asset<Model> model;
-  // The name of one of the model's meshes. When empty: "Body" or "Crowd" as for a skinned model, or else all of them.
+  // The name of one of the model's meshes. When empty: "Body", "Crowd" or "Tiny" as for a skinned model, or else all
+  // of them.
   std::string mesh;
 
   void Describe(Fields& fields) override;
@@ -39,7 +40,7 @@ class MeshRenderer final : public Rostered<MeshRenderer, Renderer> {
 };
 
 // Draws the model of the `Animator` on its object, in that animator's pose: the mesh "Body", or "Crowd" when the
-// model has one and many are in view.
+// model has one and many are in view, or "Tiny" when a great many are.
 class SkinnedMeshRenderer final : public Rostered<SkinnedMeshRenderer, Renderer> {
  public:
   // Null when the object has none.

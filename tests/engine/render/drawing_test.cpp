@@ -144,13 +144,14 @@ TEST_F(DrawingTest, ATextureScrollsByItsOffset) {
   }
 }
 
-TEST_F(DrawingTest, SkinsFollowTheirBonesAndACrowdUsesItsLighterMesh) {
-  const Asset<Model> model = ModelOf({Square("Body", {1, 0, 0, 1}), Square("Crowd", {0, 1, 0, 1})});
+TEST_F(DrawingTest, SkinsFollowTheirBonesAndEachCrowdUsesItsLighterMesh) {
+  const Asset<Model> model =
+      ModelOf({Square("Body", {1, 0, 0, 1}), Square("Crowd", {0, 1, 0, 1}), Square("Tiny", {0, 0, 1, 1})});
   model->bones.resize(2);
   model->bones[1].rest.position = {0, 8, 0};
   for (Mesh& mesh : model->meshes) mesh.joints.assign(4, {1, 0, 0, 0});
   model->meshes[0].weights.assign(4, {0.5f, 0.5f, 0, 0});
-  model->meshes[1].weights.assign(4, {1, 0, 0, 0});
+  for (Mesh& mesh : std::span(model->meshes).subspan(1)) mesh.weights.assign(4, {1, 0, 0, 0});
   const auto addSoldier = [&](float x) {
     SkinnedMeshRenderer& skin = MakeAt<SkinnedMeshRenderer>({x, 0, 0});
     skin.SharedMaterial().unlit = true;
@@ -163,11 +164,20 @@ TEST_F(DrawingTest, SkinsFollowTheirBonesAndACrowdUsesItsLighterMesh) {
   Shoot();
   EXPECT_EQ(At(-5, 2), kRed);
 
-  for (int i = 0; i < 200; ++i) addSoldier(0);
+  for (int i = 0; i < 60; ++i) addSoldier(0);
   addSoldier(5);
   Shoot();
   EXPECT_EQ(At(-5, 4), kGreen);
   EXPECT_EQ(At(5, 4), kGreen);
+  EXPECT_EQ(Display::Statistics().drawCalls, 1);
+
+  for (int i = 0; i < 140; ++i) addSoldier(0);
+  Shoot();
+  EXPECT_EQ(At(-5, 4), kGreen) << "a great crowd near by is too big on screen for its tiny mesh";
+
+  camera->GetTransform().localPosition = {0, 0, -20};
+  Shoot();
+  EXPECT_EQ(At(-5, 4), kBlue);
   EXPECT_EQ(Display::Statistics().drawCalls, 1);
 }
 
