@@ -15,6 +15,8 @@ WHITE, PALE, STEEL, SLATE, BLACK = "#ffffff", "#e2ebf7", "#aebbd0", "#56607c", "
 GREEN, WOOD, LEATHER, PINK = "#62c93f", "#c9803c", "#7d4a2c", "#ff8fa3"
 
 HEAD_CENTRE = (0, 1.53, 0.02)
+# Levels of detail: the full model, the cheap form drawn in crowds, and the cheapest, for a great crowd far off.
+BODY, CROWD, TINY = 0, 1, 2
 
 
 @dataclass(frozen=True)
@@ -32,30 +34,36 @@ class Look:
 
 
 class Figure:
-    """A character being put together, either in full or in the cheap form drawn in crowds."""
+    """A character being put together at one level of detail."""
 
-    def __init__(self, look, fine, polish):
-        self.look, self.fine, self.polish = look, fine, polish
+    def __init__(self, look, level, polish):
+        self.look, self.level, self.polish = look, level, polish
         self.mesh = Mesh()
         self.skull = self.torso = Mesh()  # Surfaces for decals; the skull is about the head's centre.
 
-    def pick(self, fine, crowd):
-        return fine if self.fine else crowd
+    @property
+    def fine(self):
+        return self.level == BODY
 
-    def round(self, fine, crowd):
-        """The number of sides for a round part."""
-        return self.pick(fine, crowd) * self.polish
+    def pick(self, fine, crowd, tiny=None):
+        """A tiny figure takes the crowd's choice unless told otherwise."""
+        return (fine, crowd, crowd if tiny is None else tiny)[self.level]
+
+    def round(self, fine, crowd, tiny=None):
+        """The number of sides for a round part. Unless told otherwise, a tiny figure has a third fewer than a crowd."""
+        return self.pick(fine, crowd, max(min(crowd, 3), crowd - crowd // 3) if tiny is None else tiny) * self.polish
 
     @property
     def sides(self):
         """For anything as wide as the head."""
-        return self.round(12, 8)
+        return self.round(12, 8, 5)
 
     def add(self, bone, mesh, detail=False):
-        """A `detail` is left out in crowds, where hard edges are smoothed too, so that faces share vertices."""
+        """A `detail` is left out at its level and below: True, or CROWD, drops it from crowds and TINY from tiny
+        figures only. Below the full model, hard edges are smoothed too, so that faces share vertices."""
         if self.fine:
             self.mesh += mesh.bind(BONE[bone])
-        elif not detail:
+        elif not detail or self.level < detail:
             self.mesh += mesh.smooth().bind(BONE[bone])
 
     def head(self, mesh, detail=False):
@@ -113,9 +121,9 @@ def stick_on_top(decal, surface):
     return stick(decal, surface.turn(y=180).turn(x=90), 2).turn(x=-90).turn(y=180)
 
 
-def build(body, look, fine=True, polish=1):
+def build(body, look, level=BODY, polish=1):
     """The mesh of one character: a theme's `body`, dressed in the look's gear. Pictures raise `polish`."""
-    figure = Figure(look, fine, polish)
+    figure = Figure(look, level, polish)
     for part in (body, *look.gear):
         part(figure)
     return figure.mesh

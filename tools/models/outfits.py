@@ -1,6 +1,6 @@
 """Gear that fits the bodies of both themes."""
 
-from figure import AMBER, BLACK, GOLD, GREEN, PINK, RED, SLATE, STEEL, WHITE, WOOD, patch, stick
+from figure import TINY, AMBER, BLACK, GOLD, GREEN, PINK, RED, SLATE, STEEL, WHITE, WOOD, patch, stick
 from kit import box, cone, cylinder, darker, dome, extrude, lathe, lighter, plate, polygons, rod, sphere, star
 
 
@@ -12,7 +12,7 @@ def on_back(f, mesh, detail=False):
 def backpack(f):
     """With a pale bedroll, which parts the head from the body when seen from behind."""
     on_back(f, f.block(0.48, 0.4, 0.28, WOOD).at(0, -0.08, -0.1))
-    on_back(f, rod((-0.3, 0.14, -0.22), (0.3, 0.14, -0.22), 0.125, "#fff0cf", f.round(6, 4)))
+    on_back(f, rod((-0.3, 0.14, -0.22), (0.3, 0.14, -0.22), 0.125, "#fff0cf", f.round(6, 4)), detail=TINY)
 
 
 def rockets(f):
@@ -21,7 +21,7 @@ def rockets(f):
 
 
 def tanks(f):
-    tank = lathe([(0.14, -0.26), (0.14, 0.14), (0, 0.32)], [STEEL, f.look.accent], f.pick(7, 4))
+    tank = lathe([(0.14, -0.26), (0.14, 0.14), (0, 0.32)], [STEEL, f.look.accent], f.pick(7, 4, 3))
     on_back(f, tank.turn(x=-12).at(0.15, -0.02, -0.14).pair())
 
 
@@ -128,5 +128,5 @@ def present(f):
 def leaves(f):
     """Camouflage tucked into a hat."""
     leaf = lathe([(0, 0), (0.16, 0.24), (0, 0.56)], GREEN, 4).scale(1, 1, 0.35).turn(x=38).at(0, 0.28, 0.22)
-    for angle in f.pick((85, 130, 180, 230, 275), (120, 180, 240)):
+    for angle in f.pick((85, 130, 180, 230, 275), (120, 180, 240), (130, 230)):
         f.head(leaf.turn(y=angle))

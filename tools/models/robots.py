@@ -2,7 +2,7 @@
 
 import outfits as o
 from figure import (AMBER, BLACK, BLUE, CRIMSON, GOLD, GREEN, NAVY, ORANGE, PALE, PINK, RED, SKY, SLATE, STEEL, TEAL,
-                    WHITE, Look, patch, star_decal, stick, stick_on_top)
+                    TINY, WHITE, Look, patch, star_decal, stick, stick_on_top)
 from kit import box, cylinder, darker, dome, extrude, lathe, lighter, plate, rod, star, torus
 
 CYAN_EYES, HOT_EYES = "#7dfcff", "#ffe94d"
@@ -34,7 +34,8 @@ def body(f):
         claw = extrude([(0.02, 0.08), (0.15, 0.06), (0.16, -0.06), (0.04, -0.15)], 0.13, STEEL)
         f.limbs("Forearm", claw.pair().scale(bulk).at(0.4, 0.5), detail=True)
     f.limbs("Thigh", rod((0.18, 0.6, 0), (0.18, 0.26, 0), f.pick(0.085, 0.12), STEEL, sides, caps=False))
-    f.limbs("Shin", f.block(0.3, 0.32, 0.44, look.main, taper=0.62).at(0.19, 0.16, 0.04).fade(0.3))
+    foot = f.block(0.3, 0.32, 0.44, look.main, taper=0.62).at(0.19, 0.16, 0.04).fade(0.3)
+    f.limbs("Shin", foot.keep(lambda x, y, z: y > 0.01) if f.level == TINY else foot)
 
 
 def mount(f, casing):
@@ -42,12 +43,12 @@ def mount(f, casing):
     look = f.look
     f.skull = casing
     f.head(casing)
-    lights = plate(EYES[look.mood], look.skin).at(0.16, 0.02).pair()
+    lights = f.pick(*[plate(EYES[look.mood], look.skin).at(0.16, 0.02).pair()] * 2, patch(0.5, 0.13, look.skin))
     if f.fine:
         lights += patch(0.14, 0.03, look.skin).at(0, -0.115)
     screen = f.block(0.7, 0.42, 0.26, BLACK) + lights.at(z=0.145).glowing()
     f.head(screen.turn(x=-12).at(0, -0.05, 0.32))
-    f.head(rod((0.36, -0.05, 0), (0.54, -0.05, 0), 0.17, look.accent, f.round(6, 3), 0.12).pair())
+    f.head(rod((0.36, -0.05, 0), (0.54, -0.05, 0), 0.17, look.accent, f.round(6, 3), 0.12).pair(), detail=TINY)
 
 
 def cube(f):
@@ -165,8 +166,9 @@ def plough(f):
 
 
 def wind_up_key(f):
-    bow = f.pick(torus(0.13, 0.055, GOLD, f.round(6, 4), f.round(3, 3)), cylinder(0.2, 0.06, GOLD, 4))
-    o.on_back(f, bow.at(0.17, 0, -0.4).pair() + rod((0, 0, 0.05), (0, 0, -0.44), 0.06, AMBER, 4, caps=False))
+    bow = f.pick(torus(0.13, 0.055, GOLD, f.round(6, 4), f.round(3, 3)), cylinder(0.2, 0.06, GOLD, 4),
+                 cylinder(0.2, 0.06, GOLD, 3))
+    o.on_back(f, bow.at(0.17, 0, -0.4).pair() + rod((0, 0, 0.05), (0, 0, -0.44), 0.06, AMBER, f.pick(4, 4, 3), caps=False))
 
 
 def ally(hat, accent, *gear, **rest):

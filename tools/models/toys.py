@@ -3,8 +3,8 @@
 import math
 
 import outfits as o
-from figure import (AMBER, BLACK, BLUE, CRIMSON, GOLD, LEATHER, NAVY, ORANGE, PALE, PINK, RED, SKY, SLATE, STEEL,
-                    TEAL, WHITE, WINE, Look, patch, star_decal, stick, stick_on_top)
+from figure import (AMBER, BLACK, BLUE, CROWD, CRIMSON, GOLD, LEATHER, NAVY, ORANGE, PALE, PINK, RED, SKY, SLATE, STEEL,
+                    TEAL, TINY, WHITE, WINE, Look, patch, star_decal, stick, stick_on_top)
 from kit import box, cylinder, darker, dome, extrude, lathe, lighter, mix, plate, polygons, rod, sphere, star, torus
 
 HAIR = "#6b3d24"
@@ -14,7 +14,7 @@ TAN, BROWN = "#f0ae78", "#c98652"
 def body(f):
     look, bulk = f.look, f.look.bulk
     profile = f.pick([(0.16, -0.37), (0.36, -0.29), (0.44, -0.1), (0.43, 0.13), (0.3, 0.32), (0, 0.4)],
-                     [(0.26, -0.36), (0.45, -0.14), (0.42, 0.16), (0, 0.4)])
+                     [(0.26, -0.36), (0.45, -0.14), (0.42, 0.16), (0, 0.4)], [(0.3, -0.36), (0.47, -0.02), (0, 0.4)])
     f.skull = lathe(profile, look.skin, f.sides, 180)
     f.head(f.skull)
     f.head(sphere(0.095, look.skin, f.round(5, 4), f.round(3, 2)).scale(0.9, 1.1, 0.7).at(0.44, -0.08).pair(),
@@ -37,12 +37,13 @@ def body(f):
     f.limbs("Arm", lathe(sleeve, look.main, sides, 180).scale(bulk, 1, bulk).at(0.4, 1.08))
     f.limbs("Forearm", rod((0.4, 0.84, 0), (0.4, 0.57, 0), 0.1 * bulk, look.main, sides, 0.125 * bulk, caps=False))
     if o.boxing_gloves not in look.gear:
-        f.limbs("Forearm", f.ball(0.14 * bulk, look.skin).at(0.4, 0.5))
+        f.limbs("Forearm", f.ball(0.14 * bulk, look.skin).at(0.4, 0.5), detail=TINY)
     f.limbs("Thigh", rod((0.18, 0.62, 0), (0.18, 0.27, 0), 0.155, look.dark, sides, 0.13, caps=False))
     boot = mix(BLACK, LEATHER, 0.4)
     f.limbs("Shin", cylinder(0.14, 0.22, boot, sides).at(0.18, 0.12).keep(lambda x, y, z: y > 0.13), detail=True)
-    f.limbs("Shin", f.pick(box(0.28, 0.2, 0.42, boot, 0.06, 0.88).at(0.18, 0.1, 0.06),
-                           box(0.28, 0.3, 0.38, boot, taper=0.75).at(0.18, 0.15, 0.04)))
+    crowd_boot = box(0.28, 0.3, 0.38, boot, taper=0.75).at(0.18, 0.15, 0.04)
+    f.limbs("Shin", f.pick(box(0.28, 0.2, 0.42, boot, 0.06, 0.88).at(0.18, 0.1, 0.06), crowd_boot,
+                           crowd_boot.keep(lambda x, y, z: y > 0.01)))
 
 
 def face(f):
@@ -72,9 +73,12 @@ def wear(f, mesh, detail=False):
 
 
 def hat(f, profile, colours):
-    """A hat spun from a profile; the first band is its underside."""
-    mesh = lathe(profile, [darker(colours[0], 0.4), *colours], f.sides)
-    return mesh if f.fine else lathe(profile[1:], colours, f.sides, 180)
+    """A hat spun from a profile; the first band is its underside. A tiny one keeps every other ring of the rest."""
+    if f.fine:
+        return lathe(profile, [darker(colours[0], 0.4), *colours], f.sides)
+    rings = range(len(profile) - 1)
+    kept = rings if f.level == CROWD else sorted({*rings[::2], rings[-1]})
+    return lathe([profile[1 + i] for i in kept], [colours[i] for i in kept[:-1]], f.sides, 180)
 
 
 def shell(f):
@@ -149,7 +153,8 @@ def stetson(f):
 
 
 def peak(f, colour, y=0.13):
-    outline = [(-0.36, 0.2), (-0.32, 0.62), (-0.15, 0.76), (0.15, 0.76), (0.32, 0.62), (0.36, 0.2)]
+    outline = f.pick(*[[(-0.36, 0.2), (-0.32, 0.62), (-0.15, 0.76), (0.15, 0.76), (0.32, 0.62), (0.36, 0.2)]] * 2,
+                     [(-0.36, 0.2), (-0.22, 0.76), (0.22, 0.76), (0.36, 0.2)])
     return extrude(outline, 0.05, colour).turn(x=90).at(y=y)
 
 
@@ -196,7 +201,8 @@ def straw_hat(f):
 
 def bandana(f):
     cloth = dome(0.465, f.look.hat, f.sides, f.round(3, 2)).scale(1, 0.8, 1).at(y=0.1)
-    wear(f, cloth + lathe([(0.48, 0.08), (0.47, 0.2)], f.look.accent, f.sides))
+    wear(f, cloth)
+    wear(f, lathe([(0.48, 0.08), (0.47, 0.2)], f.look.accent, f.sides), detail=TINY)
     wear(f, rod((0.26, 0.22, -0.76), (0, 0.14, -0.42), 0.12, f.look.accent, f.pick(4, 3), top=0).pair())
 
 
@@ -250,7 +256,7 @@ def iron_jaw(f):
 def moustache(f):
     whisker = lathe([(0, 0), (0.075, 0.07), (0.07, 0.16), (0, 0.32)], WHITE if f.look.mood == "angry" else HAIR,
                     f.round(5, 3), 180)
-    f.head(whisker.turn(z=-106, y=20).at(-0.01, -0.135, 0.46).pair())
+    f.head(whisker.turn(z=-106, y=20).at(-0.01, -0.135, 0.46).pair(), detail=TINY)
 
 
 def beard(f):
