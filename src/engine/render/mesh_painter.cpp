@@ -14,7 +14,7 @@ namespace {
 constexpr int kCrowdSize = 48;
 constexpr float kSmallOnScreen = 0.15f;
 constexpr int kHugeCrowdSize = 160;
-constexpr float kTinyOnScreen = 0.04f;
+constexpr float kTinyOnScreen = 0.1f;
 // How far a pose may reach from the model at rest, in multiples of its radius. A stopped animator leaves the bones to
 // a ragdoll, which may be flung far.
 constexpr float kPoseReach = 1.25f;

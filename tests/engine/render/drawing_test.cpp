@@ -172,10 +172,11 @@ TEST_F(DrawingTest, SkinsFollowTheirBonesAndEachCrowdUsesItsLighterMesh) {
   EXPECT_EQ(Display::Statistics().drawCalls, 1);
 
   for (int i = 0; i < 140; ++i) addSoldier(0);
+  camera->GetTransform().localPosition = {0, 0, -6};
   Shoot();
   EXPECT_EQ(At(-5, 4), kGreen) << "a great crowd near by is too big on screen for its tiny mesh";
 
-  camera->GetTransform().localPosition = {0, 0, -20};
+  camera->GetTransform().localPosition = {0, 0, -10};
   Shoot();
   EXPECT_EQ(At(-5, 4), kBlue);
   EXPECT_EQ(Display::Statistics().drawCalls, 1);
