@@ -56,7 +56,7 @@ class Figure:
     @property
     def sides(self):
         """For anything as wide as the head."""
-        return self.round(12, 8, 5)
+        return self.round(12, 8, 6)
 
     def add(self, bone, mesh, detail=False):
         """A `detail` is left out at its level and below: True, or CROWD, drops it from crowds and TINY from tiny

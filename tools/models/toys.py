@@ -73,11 +73,10 @@ def wear(f, mesh, detail=False):
 
 
 def hat(f, profile, colours):
-    """A hat spun from a profile; the first band is its underside. A tiny one keeps every other ring of the rest."""
+    """A hat spun from a profile; the first band is its underside. A tiny one leaves out the ring inside the brim."""
     if f.fine:
         return lathe(profile, [darker(colours[0], 0.4), *colours], f.sides)
-    rings = range(len(profile) - 1)
-    kept = rings if f.level == CROWD else sorted({*rings[::2], rings[-1]})
+    kept = [i for i in range(len(profile) - 1) if f.level == CROWD or i != 1]
     return lathe([profile[1 + i] for i in kept], [colours[i] for i in kept[:-1]], f.sides, 180)
 
 
