@@ -1,6 +1,6 @@
 """Gear that fits the bodies of both themes."""
 
-from figure import TINY, AMBER, BLACK, GOLD, GREEN, PINK, RED, SLATE, STEEL, WHITE, WOOD, patch, stick
+from figure import AMBER, BLACK, GOLD, GREEN, PINK, RED, SLATE, STEEL, TINY, WHITE, WOOD, patch, stick
 from kit import box, cone, cylinder, darker, dome, extrude, lathe, lighter, plate, polygons, rod, sphere, star
 
 

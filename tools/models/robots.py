@@ -35,7 +35,7 @@ def body(f):
         f.limbs("Forearm", claw.pair().scale(bulk).at(0.4, 0.5), detail=True)
     f.limbs("Thigh", rod((0.18, 0.6, 0), (0.18, 0.26, 0), f.pick(0.085, 0.12), STEEL, sides, caps=False))
     foot = f.block(0.3, 0.32, 0.44, look.main, taper=0.62).at(0.19, 0.16, 0.04).fade(0.3)
-    f.limbs("Shin", foot.keep(lambda x, y, z: y > 0.01) if f.level == TINY else foot)
+    f.limbs("Shin", f.pick(foot, foot, foot.keep(lambda x, y, z: y > 0.01)))
 
 
 def mount(f, casing):
@@ -43,7 +43,8 @@ def mount(f, casing):
     look = f.look
     f.skull = casing
     f.head(casing)
-    lights = f.pick(*[plate(EYES[look.mood], look.skin).at(0.16, 0.02).pair()] * 2, patch(0.5, 0.13, look.skin))
+    eyes = plate(EYES[look.mood], look.skin).at(0.16, 0.02).pair()
+    lights = f.pick(eyes, eyes, patch(0.5, 0.13, look.skin))
     if f.fine:
         lights += patch(0.14, 0.03, look.skin).at(0, -0.115)
     screen = f.block(0.7, 0.42, 0.26, BLACK) + lights.at(z=0.145).glowing()
@@ -168,7 +169,8 @@ def plough(f):
 def wind_up_key(f):
     bow = f.pick(torus(0.13, 0.055, GOLD, f.round(6, 4), f.round(3, 3)), cylinder(0.2, 0.06, GOLD, 4),
                  cylinder(0.2, 0.06, GOLD, 3))
-    o.on_back(f, bow.at(0.17, 0, -0.4).pair() + rod((0, 0, 0.05), (0, 0, -0.44), 0.06, AMBER, f.pick(4, 4, 3), caps=False))
+    stem = rod((0, 0, 0.05), (0, 0, -0.44), 0.06, AMBER, f.pick(4, 4, 3), caps=False)
+    o.on_back(f, bow.at(0.17, 0, -0.4).pair() + stem)
 
 
 def ally(hat, accent, *gear, **rest):
