@@ -1,7 +1,5 @@
 #include "quillkit/file_extend.h"
 
-#include <set>
-
 #include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -16,15 +14,16 @@ namespace {
 
 constexpr float kLongestStall = 5;
 
-// Save files that could be neither read nor moved aside. They must not be written over.
-Static<std::set<fs::path>> stuckSaves;
+// No save is larger; a file that is must be something else.
+constexpr std::size_t kLargestSave = 16 << 20;
 
 fs::path SavePath(const std::string& fileName) { return FileExtend::FileNameToPath(fileName + ".gd"); }
 
+// One that cannot be moved now is moved before the next save is written.
 void KeepUnreadable(const fs::path& path) {
-  stuckSaves.insert(path);
-  if (fs::exists(path)) Log::Warning("[LoadData] The unreadable file is kept as {}", MoveAside(path).string());
-  stuckSaves.erase(path);
+  if (fs::exists(fs::symlink_status(path))) {
+    Log::Warning("[LoadData] The unreadable file is kept as {}", MoveAside(path).string());
+  }
 }
 
 Asset<Picture> PictureIn(const HttpResponse& response, const std::string& url) {
@@ -48,7 +47,7 @@ fs::path FileExtend::FileNameToPath(const std::string& fileName) {
 void FileExtend::WriteSave(const std::string& fileName, const std::function<std::string()>& serialize) {
   const fs::path path = SavePath(fileName);
   try {
-    if (stuckSaves.contains(path)) KeepUnreadable(path);
+    if (WaitsToBeMovedAside(path)) KeepUnreadable(path);
     const std::string replacedAt = fs::exists(path) ? " " + DateTime::Now().ToString() : "";
     ReplaceFile(path, serialize());
     Log::Info("[SaveData] Done: {}{}\n{}", fileName, replacedAt, path.string());
@@ -69,8 +68,8 @@ void FileExtend::ReadSave(const std::string& fileName, const std::function<void(
     }
   };
   const auto read = [&] {
-    if (!fs::exists(path)) return Log::Warning("[LoadData] Error {} NOT found", fileName);
-    deserialize(ReadFile(path));
+    if (!fs::exists(fs::symlink_status(path))) return Log::Warning("[LoadData] Error {} NOT found", fileName);
+    deserialize(ReadFile(path, kLargestSave));
     Log::Info("[LoadData] Done: {}", fileName);
   };
   if (!attempt(read)) attempt([&] { KeepUnreadable(path); });

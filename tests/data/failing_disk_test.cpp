@@ -1,53 +1,14 @@
-#include <linux/capability.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <map>
 
 #include "data/data_test.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/quit_signals.h"
+#include "support/hostile_disk.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// While it lives, every write fails after a file's first few bytes.
-class FullDisk {
- public:
-  explicit FullDisk(const fs::path&) {
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{8, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
- private:
-  rlimit usual{};
-};
-
-// While it lives, the folder takes no new file. Not from root either, who gives up the power to ignore permissions.
-class LockedFolder {
- public:
-  explicit LockedFolder(fs::path path) : folder(std::move(path)) {
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-    syscall(SYS_capget, &header, usual);
-    __user_cap_data_struct humble[] = {usual[0], usual[1]};
-    humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, humble);
-  }
-  ~LockedFolder() {
-    syscall(SYS_capset, &header, usual);
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-  }
-
- private:
-  fs::path folder;
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct usual[_LINUX_CAPABILITY_U32S_3]{};
-};
 
 class FailingDisk : public DataTest {
  protected:
@@ -98,6 +59,22 @@ TEST_F(FailingDisk, WhenItIsFullTheGamePlaysOnSaysWhyAndKeepsTheOldSave) {
 
 TEST_F(FailingDisk, WhenTheFolderIsUnwritableTheGamePlaysOnSaysWhyAndKeepsTheOldSave) {
   PlayThrough<LockedFolder>(std::errc::permission_denied);
+}
+
+TEST_F(FailingDisk, PreferencesThatCouldNotBeSetAsideAreSetAsideBeforeAnythingIsWrittenOverThem) {
+  const std::string damaged = R"({"localize": "ru-RU", "currentStage": 7, )";
+  ReplaceFile(options.dataDir / "preferences.json", damaged);
+  {
+    const LockedFolder fault(options.dataDir);
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("currentStage", -1), -1);
+    EXPECT_EQ(Logged("could not be set aside"), 1);
+  }
+  Preferences::SetInt("Step", 1);
+  Preferences::Save();
+  EXPECT_EQ(ReadFile(options.dataDir / "preferences.json.unreadable-1"), damaged);
+  const auto written = Preferences::Parse(ReadFile(options.dataDir / "preferences.json"));
+  EXPECT_TRUE(written && written->at("Step") == Preferences::Values::mapped_type(1));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ class Files : public EngineTest {
 TEST_F(Files, ASaveReplacesTheOldFileWholeOrNotAtAll) {
   FileExtend::SaveData("Note", Note{"a long first note"});
   FileExtend::SaveData("Note", Note{"short"});
-  // Takes the temporary file's name, so that writing fails.
-  create_directory(options.dataDir / ".Note.gd.tmp");
+  // Takes the temporary file's name with what cannot be removed, so that writing fails.
+  create_directories(options.dataDir / ".Note.gd.tmp/in the way");
   FileExtend::SaveData("Note", Note{"lost"});
   EXPECT_EQ(Logged("[SaveData] Exception: Note "), 1);
   EXPECT_EQ(FileExtend::LoadData<Note>("Note").value().text, "short");

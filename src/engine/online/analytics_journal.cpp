@@ -1,7 +1,8 @@
-#include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::streamoff kRotationSize = 4 << 20;
+constexpr std::size_t kRotationSize = 4 << 20;
 
 Json ToJson(const OnlineValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -31,27 +32,26 @@ class Journal {
     Json line{{"service", service}, {"name", name}, {"values", Json::object()}};
     for (const auto& [key, value] : values) line["values"][key] = ToJson(value);
 
-    if (!file.is_open()) Open();
-    if (file.tellp() >= kRotationSize) Rotate();
-    file << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-    if (file) return;
-    file.close();
-    if (!std::exchange(hasWarned, true)) Log::Warning("[Analytics] Cannot write {}", path.string());
+    try {
+      if (!file) file.emplace(path);
+      if (file->Size() >= kRotationSize) Rotate();
+      file->AppendLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    } catch (const std::system_error&) {
+      if (!std::exchange(hasWarned, true)) Log::Warning("[Analytics] Cannot write {}", path.string());
+    }
   }
 
  private:
-  void Open() { file.open(path, std::ios::app | std::ios::ate | std::ios::binary); }
-
   void Rotate() {
-    file.close();
+    file.reset();
     std::error_code error;
     std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
     if (error) std::filesystem::remove(path, error);
-    Open();
+    file.emplace(path);
   }
 
   const std::filesystem::path path = Application::Current().DataFolder() / "analytics.jsonl";
-  std::ofstream file;
+  std::optional<AppendedFile> file;
   bool hasWarned = false;
 };
 

@@ -20,11 +20,18 @@ std::filesystem::path PreferenceFolder(const std::string& productName) {
   return std::filesystem::path(path.get()).parent_path();
 }
 
-// Permissions alone do not tell. The name is fixed, so that what a killed process leaves never piles up.
+// Permissions alone do not tell. The name is fixed, so that what a killed process leaves never piles up; whatever
+// stands there is removed, so that no pipe can block and no link is followed.
 std::error_code TryWritingInto(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".probe";
-  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (file < 0) return {errno, std::generic_category()};
+  std::error_code removal;
+  std::filesystem::remove(probe, removal);
+  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (file < 0) {
+    // What stands there and could not be removed tells why.
+    const int reason = errno;
+    return reason == EEXIST && removal ? removal : std::error_code(reason, std::generic_category());
+  }
   close(file);
   unlink(probe.c_str());
   return {};

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -23,41 +26,16 @@ constexpr long kLongestSilenceSeconds = 60;
 constexpr int kPollMilliseconds = 1000;
 // Where progress stands at one half when the server tells no size.
 constexpr double kGuessedHalfSize = 256 << 10;
+constexpr double kLongestAbortSeconds = 0.25;
+constexpr const char* kAborted = "The request was aborted";
 
-}  // namespace
-
-class HttpRequest::Transfer {
+// What the worker touches. It outlives the request when an abort cannot wait for the worker to finish.
+class Work {
  public:
-  explicit Transfer(const std::string& url) {
+  Work() {
     if (!easy || !multi) throw std::runtime_error("An HTTP request could not be made");
-    if (Device::IsForcedOffline() && !url.starts_with("file:")) {
-      response = HttpResponse{0, "", "The device is offline"};
-      return;
-    }
-    Configure(url);
-    worker = std::async(std::launch::async, &Transfer::Perform, this);
   }
 
-  ~Transfer() { Abort(); }
-
-  void Abort() {
-    if (!worker.valid()) return;
-    isAborted = true;
-    curl_multi_wakeup(multi.get());
-    response = worker.get();
-  }
-
-  bool WaitFor(double seconds) {
-    if (worker.valid() && worker.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) {
-      response = worker.get();
-    }
-    return response.has_value();
-  }
-
-  std::optional<HttpResponse> response;
-  std::atomic<float> progress = 0;
-
- private:
   void Configure(const std::string& url) {
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -71,13 +49,36 @@ class HttpRequest::Transfer {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise aborting would wait for a name look-up that hangs.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Work::Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
   }
 
+  HttpResponse Perform() {
+    curl_multi_add_handle(multi.get(), easy.get());
+    const CURLcode result = RunToEnd();
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi.get(), easy.get());
+
+    if (result != CURLE_OK) {
+      const char* error = result == CURLE_WRITE_ERROR ? "The response is too large" : curl_easy_strerror(result);
+      return {static_cast<int>(status), "", isAborted ? kAborted : error};
+    }
+    progress = 1;
+    return {static_cast<int>(status), std::move(body), status >= 400 ? fmt::format("HTTP status {}", status) : ""};
+  }
+
+  void Abort() {
+    isAborted = true;
+    curl_multi_wakeup(multi.get());
+  }
+
+  std::atomic<float> progress = 0;
+
+ private:
   // Taking fewer bytes than are offered ends the transfer.
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* context) {
-    Transfer& self = *static_cast<Transfer*>(context);
+    Work& self = *static_cast<Work*>(context);
     if (self.isAborted || self.body.size() + count > kLargestBody) return 0;
     self.body.append(bytes, count);
     curl_off_t total = 0;
@@ -98,28 +99,75 @@ class HttpRequest::Transfer {
     return CURLE_ABORTED_BY_CALLBACK;
   }
 
-  HttpResponse Perform() {
-    curl_multi_add_handle(multi.get(), easy.get());
-    const CURLcode result = RunToEnd();
-    long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi.get(), easy.get());
-
-    if (result != CURLE_OK) {
-      const char* error = result == CURLE_WRITE_ERROR ? "The response is too large" : curl_easy_strerror(result);
-      return {static_cast<int>(status), "", isAborted ? "The request was aborted" : error};
-    }
-    progress = 1;
-    return {static_cast<int>(status), std::move(body), status >= 400 ? fmt::format("HTTP status {}", status) : ""};
-  }
-
   // The first handle sets up the library, which is why handles are made on the main thread.
   const Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
   const Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
   std::atomic<bool> isAborted = false;
   // Only the worker touches it.
   std::string body;
-  std::future<HttpResponse> worker;
+};
+
+std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned int flags) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+  const Owned<char, curl_free> owned(text);
+  return std::string(text);
+}
+
+// Reading a pipe or a device would block the worker where no abort reaches it. Nothing when the URL is no file's.
+std::optional<std::string> FileRefusal(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (UrlPart(parts.get(), CURLUPART_SCHEME, 0) != "file") return std::nullopt;
+  const std::optional<std::string> path = UrlPart(parts.get(), CURLUPART_PATH, CURLU_URLDECODE);
+  struct stat status {};
+  if (!path || ::stat(path->c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  return *path + " is no regular file";
+}
+
+}  // namespace
+
+class HttpRequest::Transfer {
+ public:
+  explicit Transfer(const std::string& url) : work(std::make_shared<Work>()) {
+    if (Device::IsForcedOffline() && !url.starts_with("file:")) {
+      response = HttpResponse{0, "", "The device is offline"};
+      return;
+    }
+    if (std::optional<std::string> refusal = FileRefusal(url)) {
+      response = HttpResponse{0, "", std::move(*refusal)};
+      return;
+    }
+    work->Configure(url);
+    std::promise<HttpResponse> promise;
+    answer = promise.get_future();
+    std::thread([work = work, promise = std::move(promise)]() mutable { promise.set_value(work->Perform()); }).detach();
+  }
+
+  ~Transfer() { Abort(); }
+
+  // A worker stuck in the system is left to end on its own: quitting must not wait on it.
+  void Abort() {
+    if (!answer.valid()) return;
+    work->Abort();
+    if (!WaitFor(kLongestAbortSeconds)) response = HttpResponse{0, "", kAborted};
+    answer = {};
+  }
+
+  bool WaitFor(double seconds) {
+    if (answer.valid() && answer.wait_for(std::chrono::duration<double>(seconds)) == std::future_status::ready) {
+      response = answer.get();
+    }
+    return response.has_value();
+  }
+
+  float Progress() const { return work->progress; }
+
+  std::optional<HttpResponse> response;
+
+ private:
+  const std::shared_ptr<Work> work;
+  std::future<HttpResponse> answer;
 };
 
 HttpRequest::HttpRequest(const std::string& url) : transfer(std::make_unique<Transfer>(url)) {}
@@ -130,7 +178,7 @@ bool HttpRequest::IsDone() const {
   return transfer->WaitFor(Application::Current().GetOptions().headless ? Application::kSimulatedFrame : 0);
 }
 
-float HttpRequest::Progress() const { return transfer->progress; }
+float HttpRequest::Progress() const { return transfer->Progress(); }
 
 const HttpResponse& HttpRequest::Response() const { return transfer->response.value(); }
 

@@ -25,7 +25,7 @@ T Saturated(double number) {
 struct Store {
   Store() {
     try {
-      if (std::filesystem::exists(file)) Load();
+      if (std::filesystem::exists(std::filesystem::symlink_status(file))) Load();
     } catch (const std::exception& error) {
       Log::Error("The preferences are unreadable and could not be set aside: {}", error.what());
     }
@@ -41,8 +41,13 @@ struct Store {
     if (loaded) {
       values = std::move(*loaded);
     } else {
-      Log::Warning("The preferences are unreadable; they are kept as {}", MoveAside(file).string());
+      SetAside();
     }
+  }
+
+  // One that cannot be moved now is moved before anything is written over it.
+  void SetAside() const {
+    Log::Warning("The preferences are unreadable; they are kept as {}", MoveAside(file).string());
   }
 
   template <class T>
@@ -106,6 +111,7 @@ void Preferences::Save() {
   Store* store = FindService<Store>();
   if (!store || !store->hasChanged) return;
   try {
+    if (WaitsToBeMovedAside(store->file)) store->SetAside();
     ReplaceFile(store->file, ToText(store->values));
     store->hasChanged = false;
   } catch (const std::exception& error) {

@@ -1,9 +1,22 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/online/analytics_clients.h"
+#include "engine/platform/quit_signals.h"
 #include "support/engine_test.h"
+#include "support/hostile_disk.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,6 +34,95 @@ TEST_F(ReplacedFile, StaysWholeWhenTwoWriteItAtOnce) {
   };
   const std::jthread other(keepWriting, brief);
   keepWriting(lengthy);
+}
+
+TEST_F(ReplacedFile, NeverWritesThroughALinkAtItsTemporaryName) {
+  const fs::path victim = options.dataDir / "victim", path = options.dataDir / "save";
+  ReplaceFile(victim, "theirs");
+  for (const char* bytes : {"first", "second"}) {
+    fs::create_symlink(victim, options.dataDir / ".save.tmp");
+    ReplaceFile(path, bytes);
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(options.dataDir / ".save.tmp")));
+  }
+  EXPECT_EQ(ReadFile(victim), "theirs");
+}
+
+TEST_F(ReplacedFile, GivesUpOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFile) {
+  const fs::path path = options.dataDir / "save";
+  ReplaceFile(path, "old");
+  const int folder = open(options.dataDir.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  // Lets go in the end, so that a writer that waits for ever fails here rather than hangs.
+  const std::jthread other([folder](std::stop_token stop) {
+    std::mutex guard;
+    std::unique_lock lock(guard);
+    std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(5), [] { return false; });
+    close(folder);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+using ReadOnlyFile = EngineTest;
+
+TEST_F(ReadOnlyFile, IsReadOnlyWhenItIsARegularFileOfAFittingSize) {
+  const fs::path pipe = options.dataDir / "pipe", folder = options.dataDir / "folder", file = options.dataDir / "file";
+  const PlantedPipes pipes({pipe});
+  fs::create_directory(folder);
+  ReplaceFile(file, std::string(1000, 'x'));
+  EXPECT_FALSE(pipes.Stall(5, [&] { EXPECT_THROW(ReadFile(pipe), std::system_error); }));
+  for (const fs::path& unreadable : {folder, fs::path("/dev/zero"), options.dataDir / "none"}) {
+    EXPECT_THROW(ReadFile(unreadable), std::system_error) << unreadable;
+  }
+  EXPECT_THROW(ReadFile(file, 999), std::system_error);
+  EXPECT_EQ(ReadFile(file, 1000).size(), 1000u);
+}
+
+class Journal : public EngineTest {
+ protected:
+  fs::path File() const { return options.dataDir / "analytics.jsonl"; }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const std::string& line : Split(ReadFile(File()), '\n')) {
+      if (!line.empty()) names.push_back(nlohmann::json::parse(line).at("name"));
+    }
+    return names;
+  }
+
+  const std::unique_ptr<AnalyticsClient> analytics = AnalyticsClient::Embedded();
+};
+
+TEST_F(Journal, KeepsEveryLineWholeWhenTheDiskFillsOrAnotherTore) {
+  CatchQuitSignals();
+  analytics->LogEvent("first", {});
+  {
+    const FullDisk full({}, fs::file_size(File()) + 20);
+    analytics->LogEvent("second", {{"long", std::string(100, 'x')}});
+  }
+  analytics->LogEvent("third", {});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"first", "third"}));
+
+  // What a process that was killed while it wrote left.
+  Restart();
+  const std::string torn = ReadFile(File()) + R"({"service": "analytics", "na)";
+  ReplaceFile(File(), torn);
+  AnalyticsClient::Embedded()->LogEvent("fourth", {});
+  const std::string after = ReadFile(File());
+  EXPECT_TRUE(after.starts_with(torn + "\n")) << after;
+  EXPECT_TRUE(Contains(after.substr(torn.size()), "\"fourth\"")) << after;
+}
+
+TEST_F(Journal, NeverWritesThroughALink) {
+  const fs::path victim = options.dataDir / "victim";
+  ReplaceFile(victim, "theirs");
+  fs::create_symlink(victim, File());
+  analytics->LogEvent("first", {});
+  EXPECT_EQ(ReadFile(victim), "theirs");
+  EXPECT_EQ(Logged("Cannot write"), 1);
 }
 
 }  // namespace

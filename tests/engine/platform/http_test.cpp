@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "support/engine_test.h"
+#include "support/hostile_disk.h"
 #include "support/local_server.h"
 
 using namespace engine;
@@ -64,6 +65,14 @@ TEST_F(Http, AStalledDownloadShowsItsProgressAndAbortsAtOnce) {
   request.Abort();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
   EXPECT_NE(request.Response().error, "");
+}
+
+TEST_F(Http, APipeOrADeviceIsNoFileAndIsNeverWaitedOn) {
+  const std::filesystem::path pipe = app->DataFolder() / "pipe";
+  const PlantedPipes pipes({pipe});
+  for (const std::string& url : {FileUrl(pipe), std::string("file:///dev/zero")}) {
+    EXPECT_FALSE(pipes.Stall(5, [&] { EXPECT_NE(Get(url).error, "") << url; }));
+  }
 }
 
 }  // namespace

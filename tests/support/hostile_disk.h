@@ -1,0 +1,92 @@
+#pragma once
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+// While it lives, every write fails past a file's first `limit` bytes.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::filesystem::path& = {}, rlim_t limit = 8) {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{limit, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+ private:
+  rlimit usual{};
+};
+
+// While it lives, the folder takes no new file. Not from root either, who gives up the power to ignore permissions.
+class LockedFolder {
+ public:
+  explicit LockedFolder(std::filesystem::path path) : folder(std::move(path)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    syscall(SYS_capget, &header, usual);
+    __user_cap_data_struct humble[] = {usual[0], usual[1]};
+    humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, humble);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  ~LockedFolder() {
+    syscall(SYS_capset, &header, usual);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+
+ private:
+  std::filesystem::path folder;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct usual[_LINUX_CAPABILITY_U32S_3]{};
+};
+
+// Named pipes where files should be.
+class PlantedPipes {
+ public:
+  explicit PlantedPipes(std::vector<std::filesystem::path> paths) : pipes(std::move(paths)) {
+    for (const std::filesystem::path& pipe : pipes) {
+      if (mkfifo(pipe.c_str(), 0600) != 0) throw std::runtime_error("No pipe can be made at " + pipe.string());
+    }
+  }
+
+  // Runs `step`. Should it still run after `seconds`, every pipe is opened at both ends, again and again, so that
+  // whatever waits on one goes on. True when that was needed: a test of code that blocks then fails rather than hangs.
+  bool Stall(double seconds, const std::function<void()>& step) const {
+    bool isStalled = false;
+    std::jthread watchdog([&](std::stop_token stop) {
+      std::mutex guard;
+      std::unique_lock lock(guard);
+      std::condition_variable_any sleeper;
+      const auto sleep = [&](auto duration) { sleeper.wait_for(lock, stop, duration, [] { return false; }); };
+      sleep(std::chrono::duration<double>(seconds));
+      isStalled = !stop.stop_requested();
+      while (!stop.stop_requested()) {
+        for (const std::filesystem::path& pipe : pipes) {
+          const int end = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+          if (end >= 0) close(end);
+        }
+        sleep(std::chrono::milliseconds(50));
+      }
+    });
+    step();
+    watchdog.request_stop();
+    watchdog.join();
+    return isStalled;
+  }
+
+ private:
+  std::vector<std::filesystem::path> pipes;
+};
