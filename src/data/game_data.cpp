@@ -33,10 +33,9 @@ Value WriteRecord(T record, const std::string& className) {
   return object;
 }
 
-std::vector<SaveData> ReadItems(const Value* list) {
+std::vector<SaveData> ReadItems(const Value& list) {
   std::vector<SaveData> items;
-  if (!list) return items;
-  for (const Value& item : ListItems(*list)) {
+  for (const Value& item : ListItems(list)) {
     if (!item.IsNull()) items.push_back(ReadRecord<SaveData>(item, "SaveData"));
   }
   return items;
@@ -56,13 +55,16 @@ GameData GameData::FromBytes(std::string_view bytes) {
 
   GameData data;
   data.user.reset();
-  if (const Value* savedUser = saved.Find("user"); savedUser && !savedUser->IsNull()) {
-    data.user = ReadRecord<UserData>(*savedUser, "UserData");
+  // A null user is a fresh player's, who still has items; a user that is not there at all is damage.
+  if (const Value& savedUser = SavedMembers::Member(saved, "user"); !savedUser.IsNull()) {
+    data.user = ReadRecord<UserData>(savedUser, "UserData");
     data.user->Repair();
   }
-  data.skins = ReadItems(saved.Find("skins"));
-  data.weapons = ReadItems(saved.Find("weapons"));
-  data.interacts = ReadItems(saved.Find("interacts"));
+  // Always null in what the game writes, but a member of the format all the same.
+  SavedMembers::Member(saved, "stages");
+  data.skins = ReadItems(SavedMembers::Member(saved, "skins"));
+  data.weapons = ReadItems(SavedMembers::Member(saved, "weapons"));
+  data.interacts = ReadItems(SavedMembers::Member(saved, "interacts"));
   return data;
 }
 

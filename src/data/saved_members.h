@@ -10,7 +10,8 @@
 // An empty string is saved as null.
 class SavedMembers {
  public:
-  // Members that `source` lacks keep their defaults. One of another type throws `nrbf::FormatError`.
+  // A member that `source` lacks, or one of another type, is damage and throws `nrbf::FormatError`. Members that the
+  // list does not name, from a newer build, are read past.
   static SavedMembers Reading(const engine::nrbf::Object& source) { return {&source, nullptr}; }
   static SavedMembers Writing(engine::nrbf::Object& target) { return {nullptr, &target}; }
 
@@ -18,17 +19,26 @@ class SavedMembers {
   requires std::is_arithmetic_v<Number>
   void operator()(std::string_view name, Number& value) {
     if (target) return target->Add(std::string(name), value);
-    if (const engine::nrbf::Value* saved = source->Find(name)) value = saved->As<Number>();
+    value = Saved(name).As<Number>();
   }
 
   void operator()(std::string_view name, std::string& text) {
     using engine::nrbf::Value;
     if (target) return target->Add(std::string(name), Value::Text(text.empty() ? std::nullopt : std::optional(text)));
-    if (const Value* saved = source->Find(name)) text = saved->IsNull() ? "" : saved->As<std::string>();
+    const Value& saved = Saved(name);
+    text = saved.IsNull() ? "" : saved.As<std::string>();
+  }
+
+  // The member of `object` of that name. Throws `nrbf::FormatError` when it lacks one.
+  static const engine::nrbf::Value& Member(const engine::nrbf::Object& object, std::string_view name) {
+    if (const engine::nrbf::Value* value = object.Find(name)) return *value;
+    throw engine::nrbf::FormatError(std::string(object.type.name) + " has no member " + std::string(name));
   }
 
  private:
   SavedMembers(const engine::nrbf::Object* source, engine::nrbf::Object* target) : source(source), target(target) {}
+
+  const engine::nrbf::Value& Saved(std::string_view name) const { return Member(*source, name); }
 
   const engine::nrbf::Object* source;
   engine::nrbf::Object* target;

@@ -85,6 +85,39 @@ TEST_F(Save, AnUnreadableFileGivesAFreshRecordAndIsKept) {
   for (int i = 0; i < count; ++i) EXPECT_TRUE(Aside(i + 1) == broken[i]) << i;
 }
 
+TEST_F(Save, AMissingMemberOrAnOversizedFileIsDamageAndAnExtraMemberIsReadPast) {
+  // The veteran's save with one change in its records.
+  const auto edited = [&](const std::function<void(nrbf::Object & root, nrbf::Object & user)>& edit) {
+    nrbf::Value root = nrbf::Read(Sample("veteran"));
+    nrbf::Object& data = std::get<nrbf::Object>(root);
+    edit(data, std::get<nrbf::Object>(std::ranges::find(data.members, "user", &nrbf::Member::name)->value));
+    return nrbf::Write(data);
+  };
+  const auto rename = [](nrbf::Object& object, const std::string& from) {
+    std::ranges::find(object.members, from, &nrbf::Member::name)->name = from.substr(0, from.size() - 1) + "x";
+  };
+  const struct {
+    const char* change;
+    std::string bytes;
+    bool isDamaged;
+  } cases[] = {
+      {"user renamed", edited([&](nrbf::Object& root, nrbf::Object&) { rename(root, "user"); }), true},
+      {"level renamed", edited([&](nrbf::Object&, nrbf::Object& user) { rename(user, "level"); }), true},
+      {"skins renamed", edited([&](nrbf::Object& root, nrbf::Object&) { rename(root, "skins"); }), true},
+      {"grown past any save", Sample("veteran") + std::string(17 << 20, '\0'), true},
+      {"a member added", edited([](nrbf::Object&, nrbf::Object& user) { user.Add("newerMember", 1); }), false},
+  };
+  int kept = 0;
+  for (const auto& [change, bytes, isDamaged] : cases) {
+    SCOPED_TRACE(change);
+    LaunchOn(bytes);
+    EXPECT_EQ(User().level, isDamaged ? 0 : GameData::FromBytes(Sample("veteran")).user->level);
+    if (isDamaged) {
+      EXPECT_TRUE(Aside(++kept) == bytes);
+    }
+  }
+}
+
 TEST_F(Save, EveryCutIsRefusedAndNoDamagedByteDoesWorse) {
   Start();
   const std::string whole = Sample("veteran");
