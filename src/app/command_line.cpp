@@ -35,6 +35,12 @@ std::optional<T> ParseWhole(std::string_view text) {
   return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
+// An empty name would otherwise mean the default folder, or the current one.
+std::filesystem::path Folder(const std::string& text, const char* option) {
+  if (text.empty()) throw CLI::ValidationError(option, "expected a folder's name");
+  return text;
+}
+
 void ReadSize(const std::string& text, Options& options) {
   const std::vector<std::string> sides = Split(text, 'x');
   const auto side = [&](std::size_t index) {
@@ -66,9 +72,9 @@ void DeclareOptions(CLI::App& parser, const Program& program, Request& request) 
         ->type_name(value);
   };
   add("--data-dir", "FOLDER", "Where the saved game and the preferences are kept",
-      [](const std::string& text, Options& into) { into.dataDir = text; });
+      [](const std::string& text, Options& into) { into.dataDir = Folder(text, "--data-dir"); });
   add("--content-dir", "FOLDER", "Where the scenes, models, pictures and sounds are",
-      [](const std::string& text, Options& into) { into.contentDir = text; });
+      [](const std::string& text, Options& into) { into.contentDir = Folder(text, "--content-dir"); });
   add("--size", "WxH", "The screen's size in pixels (540x960)", ReadSize);
   add("--seed", "NUMBER", "Makes chance repeat itself", ReadSeed);
   if (program.isHeadless) add("--date", "DATE", "Where the simulated clock starts (now)", ReadDate);

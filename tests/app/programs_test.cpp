@@ -40,6 +40,10 @@ TEST_F(Programs, WhatCannotWorkIsOneClearLineAndAFailure) {
     EXPECT_THAT(outcome.errors, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
   }
+  // An empty name is a bad value too, not the player's own save.
+  for (const char* option : {"--data-dir", "--content-dir"}) {
+    EXPECT_EQ(Shell(fmt::format("torvane {} ''", option)).status, 2) << option;
+  }
 }
 
 TEST_F(Programs, TheContentCheckPassesTheGameAndNamesWhatIsBroken) {
