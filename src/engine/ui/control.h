@@ -12,7 +12,8 @@ struct PointerData {
 };
 
 // Something that reacts to a finger on a graphic of its own object or of a descendant. The nearest enabled control
-// takes the press. A drag goes to the nearest that wants drags, and ends the press of any other.
+// takes the press. A finger that travels past the drag threshold has dragged: it clicks nothing when it lifts, and the
+// drag goes to the nearest control that wants drags, if any.
 class Control : public Component {
  public:
   // When false it still takes the finger, but does nothing, and its object and descendants are drawn grey.
@@ -25,7 +26,7 @@ class Control : public Component {
   virtual bool TakesTouches() const { return true; }
   virtual void OnPointerDown(const PointerData&) {}
   virtual void OnPointerUp(const PointerData&) {}
-  // After `OnPointerUp`, when the finger lifts on the control that it pressed.
+  // After `OnPointerUp`, when the finger lifts on the control that it pressed, and has not dragged.
   virtual void OnPointerClick(const PointerData&) {}
   virtual bool WantsDrags() const { return false; }
   virtual void OnBeginDrag(const PointerData&) {}

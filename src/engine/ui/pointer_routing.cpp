@@ -15,6 +15,9 @@ struct Press {
   PointerData data;
   Ref<Control> pressed;
   Ref<Control> dragged;
+  // Whether it has ever been further than the drag threshold from where it went down. Such a finger has dragged,
+  // whether or not anything takes the drag, and clicks nothing when it lifts.
+  bool hasStrayed = false;
   bool isDragging = false;
 
   void Send(Ref<Control> control, void (Control::*event)(const PointerData&)) const {
@@ -30,6 +33,9 @@ class PointerRouter {
     if (found == presses.end()) return;
     Press& press = found->second;
     press.data.position = event.position;
+    if (!press.hasStrayed && glm::distance(press.data.position, press.data.pressPosition) > Input::DragThreshold()) {
+      Stray(press);
+    }
     if (event.phase == PointerEvent::Phase::Move) return Move(press);
     End(press, event.phase == PointerEvent::Phase::Up);
     presses.erase(found);
@@ -43,19 +49,20 @@ class PointerRouter {
     press.Send(press.pressed, &Control::OnPointerDown);
   }
 
+  // What it pressed springs back at once, unless that also takes the drag, as a slider does.
+  static void Stray(Press& press) {
+    press.hasStrayed = true;
+    if (press.pressed != press.dragged) press.Send(std::exchange(press.pressed, nullptr), &Control::OnPointerUp);
+  }
+
   static void Move(Press& press) {
-    if (!press.dragged || !press.dragged->CanInteract()) return;
-    if (!press.isDragging) {
-      if (glm::distance(press.data.position, press.data.pressPosition) <= Input::DragThreshold()) return;
-      press.isDragging = true;
-      if (press.pressed != press.dragged) press.Send(std::exchange(press.pressed, nullptr), &Control::OnPointerUp);
-      press.Send(press.dragged, &Control::OnBeginDrag);
-    }
+    if (!press.hasStrayed || !press.dragged || !press.dragged->CanInteract()) return;
+    if (!std::exchange(press.isDragging, true)) press.Send(press.dragged, &Control::OnBeginDrag);
     press.Send(press.dragged, &Control::OnDrag);
   }
 
   static void End(const Press& press, bool mayClick) {
-    const bool clicks = mayClick && press.pressed && press.pressed->CanInteract() &&
+    const bool clicks = mayClick && !press.hasStrayed && press.pressed && press.pressed->CanInteract() &&
                         PressTarget(SurfaceStack().ObjectAt(press.data.position)) == press.pressed.Get();
     press.Send(press.pressed, &Control::OnPointerUp);
     if (clicks) press.Send(press.pressed, &Control::OnPointerClick);

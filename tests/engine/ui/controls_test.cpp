@@ -71,9 +71,9 @@ TEST_F(Controls, APressClicksOnlyWhenItEndsOnItsButton) {
   RunFrames();
   EXPECT_EQ(clicks, 0);
 
-  // Two fingers at once, and within one frame.
+  // Two fingers at once, and within one frame; they slip less than the drag threshold.
   for (const int finger : {0, 1}) Input::PointerDown(At(0, 0), finger);
-  for (const int finger : {0, 1}) Input::PointerUp(At(50, 0), finger);
+  for (const int finger : {0, 1}) Input::PointerUp(At(16, 0), finger);
   RunFrames();
   EXPECT_EQ(clicks, 1);
 
@@ -83,6 +83,46 @@ TEST_F(Controls, APressClicksOnlyWhenItEndsOnItsButton) {
   Input::PointerUp(At(0, 0));
   RunFrames();
   EXPECT_EQ(clicks, 1);
+}
+
+// Even where nothing on the interface takes drags, a drag is the game's own: it steers, and presses nothing.
+TEST_F(Controls, AFingerThatHasDraggedClicksNothingWhateverLiesUnderIt) {
+  LoadCanvas("[" + ButtonJson("Alone", "[0, 600]") + R"(,
+    {"name": "Pad", "components": {"RectTransform": {"size": 400}, "Image": {}, "EventTrigger": {}}, "children": [)" +
+             ButtonJson("OnPad") + R"(]},
+    {"name": "List", "position": [0, -600], "components": {"RectTransform": {"size": 400}, "ScrollView": {"content": "Rows"}},
+     "children": [{"name": "Rows", "components": {"RectTransform": {"anchor": "top-stretch", "pivot": "top"},
+                   "RowLayout": {"vertical": true}, "ContentSizeFitter": {"vertical": true}}, "children": [)" +
+             ButtonJson("InList") + "]}]}]");
+  // In screen pixels from the button's centre: the finger moves through all but the last, and lifts at the last.
+  // The threshold is 2% of 540 pixels.
+  const struct {
+    const char* name;
+    std::vector<Vec2> path;
+    int clicks;
+  } moves[] = {
+      {"a slip within the threshold", {{6, 0}, {8, -3}}, 1},
+      {"out and back", {{40, 0}, {0, 0}}, 0},
+      {"a slide that stays on the button", {{-15, 10}, {-30, 20}}, 0},
+      {"lifted past the threshold with no move", {{30, 0}}, 0},
+  };
+  for (const char* button : {"Alone", "OnPad", "InList"}) {
+    CountClicks(button);
+    const Vec2 centre = *PointOfControl(button);
+    for (const auto& [name, path, expectedClicks] : moves) {
+      SCOPED_TRACE(fmt::format("{} on {}", name, button));
+      clicks = 0;
+      Input::PointerDown(centre);
+      RunFrames();
+      for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        Input::PointerMove(centre + path[i]);
+        RunFrames();
+      }
+      Input::PointerUp(centre + path.back());
+      RunFrames();
+      EXPECT_EQ(clicks, expectedClicks);
+    }
+  }
 }
 
 TEST_F(Controls, AButtonBouncesWhileTheGameIsPaused) {
