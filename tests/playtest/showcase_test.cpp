@@ -149,7 +149,8 @@ TEST_F(Showcase, ABadCommandSaysWhyAndRunsNoFrame) {
       {"", "unknown command"},      {"dance", "unknown command"},  {"wait", "usage"},
       {"wait -1", "usage"},         {"wait 1e300", "usage"},       {"hold 1", "usage"},
       {"key x", "usage"},           {"tap Nothing", "no control"}, {"tap 9000 5", "off the screen"},
-      {"until Play 1", "no state"}, {"bot battle", "no bot"},      {"shot /nowhere/a.png", "cannot write"}};
+      {"until Play 1", "no state"}, {"bot battle", "no bot"},      {"shot /nowhere/a.png", "cannot write"},
+      {"drag Greet 5", "usage"},    {"drag Greet 0 x", "usage"},   {"drag Greet 0 -900", "off the screen"}};
   for (const auto& [line, error] : cases) EXPECT_THAT(ErrorOf(line), HasSubstr(error)) << line;
   EXPECT_EQ(Time::FrameCount(), 0);
 }

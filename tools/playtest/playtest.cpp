@@ -24,6 +24,8 @@ constexpr int kHoldingFinger = 0;
 constexpr int kTappingFinger = 1;
 constexpr int kFirstFreeFinger = 10;
 constexpr int kFreeFingers = 10;
+// A drag's moves, each a frame apart.
+constexpr int kDragSteps = 4;
 constexpr double kLongestWait = 1e7;
 constexpr double kFarthestPixel = 1e5;
 constexpr double kFarthestClockShift = 1e11;
@@ -36,6 +38,10 @@ double Rounded(double value) { return std::round(value * 1000) / 1000; }
 Vec2 RequireControl(const std::string& name) {
   if (const std::optional<Vec2> point = PointOfControl(name)) return *point;
   throw std::runtime_error("no control named " + name + " can be pressed now");
+}
+
+void RequireOnScreen(Vec2 point) {
+  if (point != glm::clamp(point, Vec2(0), Display::Size())) throw std::runtime_error("that is off the screen");
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ class Playtest::Arguments {
   }
 
   const std::string& Word(std::size_t index) const { return words[index]; }
+  std::size_t WordCount() const { return words.size(); }
 
   double Number(std::size_t index, double lowest, double highest) const {
     const std::optional<double> number = ParseNumber(words[index]);
@@ -67,6 +74,14 @@ class Playtest::Arguments {
   }
 
   bool IsPoint() const { return words.size() == 2 && ParseNumber(words[0]) && ParseNumber(words[1]); }
+
+  // A name, which may have blanks, before two numbers.
+  std::string NameBeforePoint() const {
+    if (words.size() < 3) throw UsageError();
+    std::string name = text;
+    for (int dropped = 0; dropped < 2; ++dropped) name = Trim(name.substr(0, name.find_last_of(" \t")));
+    return name;
+  }
 
   // The last two words, which follow `skipped` others.
   Vec2 Point(std::size_t skipped = 0) const {
@@ -110,19 +125,13 @@ void Playtest::Dispatch(const std::string& line) {
     void (Playtest::*run)(const Arguments&);
   };
   static constexpr Command kCommands[] = {
-      {"wait", " SECONDS", &Playtest::Wait},
-      {"until", " STATE SECONDS", &Playtest::Until},
-      {"tap", " NAME | X Y", &Playtest::Tap},
-      {"hold", " DX DY", &Playtest::Hold},
-      {"release", "", &Playtest::Release},
-      {"key", " back | =", &Playtest::PressKey},
-      {"background", "", &Playtest::Background},
-      {"foreground", "", &Playtest::Foreground},
-      {"online", " on | off", &Playtest::Online},
-      {"clock", " SECONDS", &Playtest::ShiftClock},
-      {"bot", " NAME | off", &Playtest::ChooseBot},
-      {"shot", " FILE.png", &Playtest::Shot},
-      {"finger", " N down | move | up X Y", &Playtest::Finger},
+      {"wait", " SECONDS", &Playtest::Wait},        {"until", " STATE SECONDS", &Playtest::Until},
+      {"tap", " NAME | X Y", &Playtest::Tap},       {"drag", " NAME DX DY", &Playtest::Drag},
+      {"hold", " DX DY", &Playtest::Hold},          {"release", "", &Playtest::Release},
+      {"key", " back | =", &Playtest::PressKey},    {"background", "", &Playtest::Background},
+      {"foreground", "", &Playtest::Foreground},    {"online", " on | off", &Playtest::Online},
+      {"clock", " SECONDS", &Playtest::ShiftClock}, {"bot", " NAME | off", &Playtest::ChooseBot},
+      {"shot", " FILE.png", &Playtest::Shot},       {"finger", " N down | move | up X Y", &Playtest::Finger},
   };
   const std::string name = line.substr(0, line.find_first_of(" \t"));
   const auto command = std::ranges::find(kCommands, name, &Command::name);
@@ -179,10 +188,25 @@ void Playtest::Until(const Arguments& arguments) {
 void Playtest::Tap(const Arguments& arguments) {
   RequireForeground();
   const Vec2 point = arguments.IsPoint() ? arguments.Point() : RequireControl(arguments.Text());
-  if (point != glm::clamp(point, Vec2(0), Display::Size())) throw std::runtime_error("that is off the screen");
+  RequireOnScreen(point);
   Input::PointerDown(point, kTappingFinger);
   RunFrame();
   Input::PointerUp(point, kTappingFinger);
+  RunFrame();
+}
+
+void Playtest::Drag(const Arguments& arguments) {
+  RequireForeground();
+  const Vec2 from = RequireControl(arguments.NameBeforePoint());
+  const Vec2 offset = arguments.Point(arguments.WordCount() - 2);
+  RequireOnScreen(from + offset);
+  Input::PointerDown(from, kTappingFinger);
+  RunFrame();
+  for (int step = 1; step <= kDragSteps; ++step) {
+    Input::PointerMove(from + offset * (static_cast<float>(step) / kDragSteps), kTappingFinger);
+    RunFrame();
+  }
+  Input::PointerUp(from + offset, kTappingFinger);
   RunFrame();
 }
 

@@ -30,6 +30,7 @@ class Playtest {
   void Wait(const Arguments& arguments);
   void Until(const Arguments& arguments);
   void Tap(const Arguments& arguments);
+  void Drag(const Arguments& arguments);
   void Hold(const Arguments& arguments);
   void Release(const Arguments& arguments);
   void Finger(const Arguments& arguments);
