@@ -106,6 +106,26 @@ TEST_F(Runs, PauseStopsTheBattleUntilItIsResumedOrQuit) {
   Until("Complete", 60);
 }
 
+// The card pick opens under a thumb that may be about to steer, and a steering thumb buys nothing.
+TEST_F(Runs, ADragFromACardsPriceLeavesTheCoinsAndATapBuysTheCard) {
+  LaunchAt("stage_1_2", 50);
+  for (const Asset<InteractData>& card : DataManager::InteractsAsset->list) {
+    card->isUnlocked = card->id == "Damage_x2";
+    card->count = 1;
+  }
+  Tap("PlayButton");
+  AwaitControl("Buy");
+  Wait(1);
+  Do("drag Buy -60 40");
+  Wait(1);
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(DataManager::InteractsAsset->GetById("Damage_x2")->count, 1);
+
+  Do("tap Buy");
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(DataManager::InteractsAsset->GetById("Damage_x2")->count, 2);
+}
+
 TEST_F(Runs, ARemoteVersionAboveOursPromptsForTheUpdateAndTheGameGoesOn) {
   const std::filesystem::path remote = options.dataDir / "remote.json";
   ReplaceFile(remote, R"({"suggestUpdateVersion": 999999})");
