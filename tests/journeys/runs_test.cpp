@@ -2,6 +2,8 @@
 #include "battle/squad/ally_controller.h"
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "journeys/run_journey.h"
 #include "ui/ui_manager.h"
 
@@ -12,6 +14,16 @@ namespace {
 class Runs : public RunJourney {
  protected:
   Runs() { options.offline = true; }
+
+  // Whether the first stage's steering hint is drawn.
+  static bool ShowsSteeringHint() {
+    bool isShown = false;
+    World::Get().ForEachObject([&](SceneObject& object) {
+      if (object.name != "SteeringHint" || !object.IsActiveInHierarchy()) return;
+      isShown = isShown || !object.GetComponentsInChildren<SpriteRenderer>().empty();
+    });
+    return isShown;
+  }
 };
 
 TEST_F(Runs, ANewcomerStartsInPlayWinsClaimsGoesOnAndFindsItAllAgain) {
@@ -124,6 +136,49 @@ TEST_F(Runs, ADragFromACardsPriceLeavesTheCoinsAndATapBuysTheCard) {
   Do("tap Buy");
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(DataManager::InteractsAsset->GetById("Damage_x2")->count, 2);
+}
+
+TEST_F(Runs, TheSteeringHintShowsOnlyInTheFirstStagesPlayUntilTheSquadMoves) {
+  LaunchIntoPlay();
+  Wait(0.1);
+  EXPECT_TRUE(ShowsSteeringHint());
+  Tap("PauseButton");
+  EXPECT_FALSE(ShowsSteeringHint());
+  Tap("QuitButton");
+  Tap("CancelButton");
+  AwaitControl("PlayButton");
+  EXPECT_FALSE(ShowsSteeringHint());
+  Tap("IncomeButton");
+  AwaitControl("ClaimIncome");
+  EXPECT_FALSE(ShowsSteeringHint());
+  Tap("Close");
+
+  Tap("PlayButton");
+  Until("Ready");
+  EXPECT_FALSE(ShowsSteeringHint());
+  Until("Play");
+  Wait(0.1);
+  EXPECT_TRUE(ShowsSteeringHint());
+  Do("hold 0 200");
+  Wait(0.5);
+  EXPECT_FALSE(ShowsSteeringHint());
+  Do("release");
+  Tap("PauseButton");
+  Tap("ResumeButton");
+  Wait(0.5);
+  EXPECT_FALSE(ShowsSteeringHint());
+
+  // A fresh visit shows it again, and the result hides it.
+  Tap("PauseButton");
+  Tap("QuitButton");
+  Tap("CancelButton");
+  Tap("PlayButton");
+  Until("Play");
+  Wait(0.1);
+  EXPECT_TRUE(ShowsSteeringHint());
+  Do("key =");
+  Until("Complete");
+  EXPECT_FALSE(ShowsSteeringHint());
 }
 
 TEST_F(Runs, ARemoteVersionAboveOursPromptsForTheUpdateAndTheGameGoesOn) {
