@@ -31,9 +31,9 @@ void UIInfo::OnEnable() {
   subscriptions.Listen(EventID::OnBossDamaged, this, &UIInfo::OnBossDamaged);
   Tween::Kill(bossContainer);
   bossContainer->alpha = 0;
+  // The screen comes up after `Ready` has filled them, so a run begins with empty counts: the first death or wave
+  // fills them.
   for (Ref<Text> label : {waveInfoTxt, enemiesTxt, stageTxt, enemiesInWaveTxt}) SetLabel(label, "");
-  // The screen comes up only after `Ready` has been announced.
-  if (GameStateManager::IsIn(GameState::Ready)) ShowRunLabels();
 }
 
 void UIInfo::OnGameStateChanged(GameState current, GameState last, const StateData& data) {
@@ -56,18 +56,14 @@ void UIInfo::BeginRun(const MessageGSReady& run) {
   enemyDieCount = 0;
   enemyTotal = run.totalEnemy;
   timePlay = static_cast<float>(run.totalTime);
-  ShowRunLabels();
+  ShowCount(enemiesTxt, enemyDieCount, enemyTotal);
+  if (const Asset<StageData> stage = DataManager::CurrentStage()) SetLabel(stageTxt, stage->name);
   ShowTime(timeTxt, elapsed);
   SetShown(enemyContainer, enemyTotal > 0 && !IsEndless());
   SetShown(timeContainer, timePlay > 0);
   SetShown(missionContainer, missionTotal > 0);
   SetShown(waveEnemyContainer, false);
   SetShown(waveInfoContainer, NumbersItsWaves());
-}
-
-void UIInfo::ShowRunLabels() {
-  ShowCount(enemiesTxt, enemyDieCount, enemyTotal);
-  if (const Asset<StageData> stage = DataManager::CurrentStage()) SetLabel(stageTxt, stage->name);
 }
 
 void UIInfo::OnWaveStart(const WaveInfo& info) {

@@ -22,7 +22,6 @@ class UIInfo final : public engine::Component {
  private:
   void OnGameStateChanged(GameState current, GameState last, const StateData& data);
   void BeginRun(const MessageGSReady& run);
-  void ShowRunLabels();
   void OnWaveStart(const WaveInfo& info);
   void OnDeath(const MessageAttack& death);
   void OnBossInit(Payload);

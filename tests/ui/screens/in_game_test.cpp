@@ -19,7 +19,6 @@ TEST_F(InGame, TheLastCountedEnemyWinsTheStage) {
   GoToMainScreen();
   GameStateManager::Ready(MessageGSReady{.totalEnemy = 2});
   RunSeconds(0.3);
-  EXPECT_TRUE(Reads("0/2"));
   PostDeath(kEnemyTag);
   PostDeath("");
   EXPECT_TRUE(Reads("1/2"));
@@ -27,6 +26,21 @@ TEST_F(InGame, TheLastCountedEnemyWinsTheStage) {
   PostDeath(kEnemyTag);
   EXPECT_EQ(State(), GameState::WaitComplete);
   EXPECT_TRUE(Reaches(GameState::Complete, 2));
+}
+
+TEST_F(InGame, ARunBeginsWithEmptyCountsThatTheFirstDeathAndWaveFill) {
+  GoToMainScreen();
+  GameStateManager::Ready(MessageGSReady{.totalEnemy = 281});
+  WaitFor("StartButton");
+  EXPECT_FALSE(Reads("0/281"));
+  ASSERT_TRUE(Reaches(GameState::Play, 1));
+  EXPECT_TRUE(Reads("STAGE 1-1"));
+  EXPECT_FALSE(Reads("0/281"));
+  PostDeath(kEnemyTag);
+  EXPECT_TRUE(Reads("1/281"));
+  PostEvent(EventID::OnWaveStart, WaveInfo{.index = 0, .totalCreeps = 30});
+  EXPECT_TRUE(Reads("0/30"));
+  EXPECT_FALSE(Reads("1/281"));
 }
 
 TEST_F(InGame, TheTimerRunsOnlyInPlayAndWinsWhenItIsUp) {
