@@ -1,9 +1,13 @@
 #include "engine/render/frame_painter.h"
 
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/lighting.h"
+#include "engine/render/overlay.h"
 #include "engine/render/particle_painter.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
@@ -105,8 +109,7 @@ void FramePainter::PaintCamera(const Camera& camera, bool isFirst) {
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  PaintOverlays(view);
-  PaintParticles(quads, view, ParticlePass::Flying);
+  PaintOverlaysAndFlyingParticles(view);
   quads.Draw(view);
 }
 
@@ -121,12 +124,29 @@ void FramePainter::PaintGroundMarks(const View& view) {
   quads.Draw(view);
 }
 
-void FramePainter::PaintOverlays(const View& view) {
+void FramePainter::PaintOverlaysAndFlyingParticles(const View& view) {
+  std::vector<Overlay*> overlays;
   for (Overlay* overlay : Roster<Overlay>::Sorted(&Overlay::DrawOrder)) {
-    if (!view.SeesLayerOf(*overlay)) continue;
+    if (view.SeesLayerOf(*overlay)) overlays.push_back(overlay);
+  }
+  // A system inside an overlay, such as the coins that fly across the interface, is painted in that overlay's turn,
+  // so that whatever lies above the overlay also covers it. The others fly over every overlay.
+  std::unordered_map<const Overlay*, std::vector<const ParticleSystem*>> held;
+  std::vector<const ParticleSystem*> free;
+  for (const ParticleSystem* system : SeenParticleSystems(view)) {
+    const Overlay* holder = system->Object().GetComponentInParent<Overlay>().Get();
+    const bool isPainted = holder && std::ranges::find(overlays, holder) != overlays.end();
+    (isPainted ? held[holder] : free).push_back(system);
+  }
+
+  for (Overlay* overlay : overlays) {
     Guarded(overlay->Name(), [&] { overlay->Paint(quads, view.camera); });
     quads.clip.reset();
+    if (const auto found = held.find(overlay); found != held.end()) {
+      PaintParticles(quads, view, ParticlePass::Flying, found->second);
+    }
   }
+  PaintParticles(quads, view, ParticlePass::Flying, free);
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ class FramePainter {
   // `isFirst` says that no earlier camera has left anything to keep.
   void PaintCamera(const Camera& camera, bool isFirst);
   void PaintGroundMarks(const View& view);
-  void PaintOverlays(const View& view);
+  void PaintOverlaysAndFlyingParticles(const View& view);
 
   FrameStatistics statistics;
   Atlas atlas;

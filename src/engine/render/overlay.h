@@ -37,7 +37,7 @@ class QuadBatch {
 };
 
 // Something flat, such as a canvas or a label. Each camera that sees its object's layer paints it over the meshes
-// and under the flying particles.
+// and under the flying particles, except those inside it, which it paints in its own turn.
 class Overlay : public Rostered<Overlay> {
  public:
   // A higher order is painted later; among equals, what was created later.

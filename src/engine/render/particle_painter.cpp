@@ -89,10 +89,21 @@ class SystemPainter {
 }  // namespace
 
 void PaintParticles(QuadPainter& quads, const View& view, ParticlePass pass) {
+  PaintParticles(quads, view, pass, SeenParticleSystems(view));
+}
+
+void PaintParticles(QuadPainter& quads, const View& view, ParticlePass pass,
+                    std::span<const ParticleSystem* const> systems) {
+  for (const ParticleSystem* system : systems) SystemPainter(quads, view, pass, *system).Paint();
+}
+
+std::vector<const ParticleSystem*> SeenParticleSystems(const View& view) {
+  std::vector<const ParticleSystem*> seen;
   // In order of creation: the roster's own order changes as systems stop, which would make overlaps flicker.
   for (const ParticleSystem* system : Roster<ParticleSystem>::Sorted(&ParticleSystem::InstanceId)) {
-    if (view.SeesLayerOf(*system)) SystemPainter(quads, view, pass, *system).Paint();
+    if (view.SeesLayerOf(*system)) seen.push_back(system);
   }
+  return seen;
 }
 
 }  // namespace engine

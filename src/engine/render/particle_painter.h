@@ -1,7 +1,11 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace engine {
 
+class ParticleSystem;
 class QuadPainter;
 class View;
 
@@ -10,5 +14,10 @@ class View;
 enum class ParticlePass { Ground, Flying };
 
 void PaintParticles(QuadPainter& quads, const View& view, ParticlePass pass);
+// Only these systems, in the order given.
+void PaintParticles(QuadPainter& quads, const View& view, ParticlePass pass,
+                    std::span<const ParticleSystem* const> systems);
+// The systems that the view sees, in the order in which they are painted.
+std::vector<const ParticleSystem*> SeenParticleSystems(const View& view);
 
 }  // namespace engine

@@ -255,6 +255,31 @@ TEST_F(DrawingTest, BurstsAppearAfterTheirDelayAndBlendModesShareADraw) {
   EXPECT_EQ(Display::Statistics().drawCalls, 1);
 }
 
+TEST_F(DrawingTest, AParticleInsideAnOverlayIsPaintedInItsTurnAndOthersFlyOverAll) {
+  Painting& below = Make<Painting>();
+  below.paint = [](QuadBatch&) {};
+  Painting& above = Make<Painting>();
+  above.sortOrder = 1;
+  above.paint = [](QuadBatch& batch) {
+    batch.Add(FlatQuad({0, 0, 0}, kRight * 6.0f, kUp * 2.0f, {0, 1, 0, 1}), nullptr);
+  };
+  const auto emitAt = [&](Vec3 position) -> ParticleSystem& {
+    ParticleSystem& system = MakeAt<ParticleSystem>(position);
+    system.effect = std::make_shared<ParticleEffect>();
+    system.effect->picture = Solid(kRed);
+    system.effect->size = {2, 2};
+    system.Emit(1);
+    return system;
+  };
+  emitAt({-3, 0, 0}).GetTransform().SetParent(below.GetTransform());
+  emitAt({3, 0, 0});
+  Shoot();
+
+  EXPECT_EQ(At(-3, 0), kGreen) << "an overlay above the one that holds the particle covers it";
+  EXPECT_EQ(At(3, 0), kRed) << "a particle in no overlay flies over them all";
+  EXPECT_EQ(Display::Statistics().drawCalls, 1);
+}
+
 TEST_F(DrawingTest, AShadowFallsOnTheGroundButNotOnWhatStandsAboveIt) {
   camera->GetTransform().localPosition = {0, 10, 0};
   camera->GetTransform().localRotation = Euler({90, 0, 0});
