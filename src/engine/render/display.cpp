@@ -42,7 +42,7 @@ void Display::Draw() {
   if (!Window()) return;
   Screen& screen = Service<Screen>();
   screen.Painter().Paint({0, screen.size}, screen.fineness);
-  SDL_GL_SwapWindow(Window());
+  screen.Present();
 }
 
 void Display::DrawHidden() {

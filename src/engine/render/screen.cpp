@@ -58,8 +58,10 @@ void Screen::Open(const std::string& title, bool isHidden) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Even a window for the player stays hidden until its first picture is ready: until then it would show whatever
+  // happened to lie under it.
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            SDL_WINDOW_OPENGL | (isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE));
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | (isHidden ? 0 : SDL_WINDOW_RESIZABLE));
   if (!window) Fail();
   context = SDL_GL_CreateContext(window);
   if (!context) Fail();
@@ -72,6 +74,12 @@ void Screen::Open(const std::string& title, bool isHidden) {
   Service<PictureDecoder>().Start();
 }
 
+void Screen::Present() {
+  if (!isShown) return;
+  if (!std::exchange(isPresenting, true)) SDL_ShowWindow(window);
+  SDL_GL_SwapWindow(window);
+}
+
 FramePainter& Screen::Painter() {
   if (!painter) Open("", true);
   return *painter;
@@ -79,6 +87,7 @@ FramePainter& Screen::Painter() {
 
 void Screen::Close() {
   painter = nullptr;
+  isShown = isPresenting = false;
   if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
   if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   if (std::exchange(hasVideo, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -14,6 +14,8 @@ class Screen {
 
   // Throws when there is no usable display.
   void Open(const std::string& title, bool isHidden);
+  // Shows the picture just drawn in the window, which appears with the first one.
+  void Present();
   // Opens a hidden window if there is none.
   FramePainter& Painter();
 
@@ -30,7 +32,9 @@ class Screen {
   [[noreturn]] void Fail();
 
   bool hasVideo = false;
+  // Whether the window is for the player to see.
   bool isShown = false;
+  bool isPresenting = false;
   SDL_Window* window = nullptr;
   void* context = nullptr;
   std::unique_ptr<FramePainter> painter;
