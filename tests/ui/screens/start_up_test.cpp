@@ -2,14 +2,47 @@
 #include <thread>
 
 #include "engine/platform/device.h"
+#include "engine/ui/surfaces.h"
+#include "engine/ui/text.h"
 #include "match/game_core_manager.h"
 #include "ui/notices/popup_mes.h"
 #include "ui/screens/screens_test.h"
+#include "ui/ui_animation.h"
 #include "ui/ui_manager.h"
 
 using namespace engine;
 
 using StartUp = ScreensTest;
+
+namespace {
+
+// Whether the panel's own picture fills the screen at full strength.
+bool FillsTheScreen(const SceneObject& panel) {
+  const SurfaceStack stack;
+  for (const auto& [canvas, surfaces] : stack.Sheets()) {
+    for (const Surface& surface : surfaces) {
+      if (surface.object != &panel || !surface.graphic) continue;
+      const Rect view = canvas->View();
+      return surface.alpha * surface.graphic->color.a >= 1 && Intersection(surface.Bounds(), view).size == view.size;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// Every frame is shown to the player, the very first included, so none may let the stage or the in-game screen through.
+TEST_F(StartUp, TheSplashCoversTheScreenFromTheFirstFrameUntilItLeaves) {
+  const UIAnimation& splash = Named<UIAnimation>("Splash");
+  const std::string purse = Named("CoinCounter").FindChild("Purse/Label")->GetComponent<Text>()->PlainText();
+  for (int frame = 1; frame <= 600; ++frame) {
+    RunFrames();
+    if (splash.Status() == UIAnimStatus::IsAnimationHide) return;
+    ASSERT_TRUE(FillsTheScreen(splash.Object())) << "frame " << frame;
+    ASSERT_FALSE(Reads(purse)) << "frame " << frame;
+  }
+  FAIL() << "the splash never left";
+}
 
 TEST_F(StartUp, TheVeryFirstStartGoesStraightIntoPlayAndOnlyThatOne) {
   DataManager::GameConfig().playAtFirstTime = 1;
