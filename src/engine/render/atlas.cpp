@@ -15,6 +15,10 @@ constexpr std::int64_t kTexelBudget = 48 << 20;
 
 int WithMargins(int length) { return (length + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
 
+bool IsShared(glm::ivec2 room) {
+  return room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
+}
+
 // `source` premultiplied and moved in by `margin`, its edge pixels repeated out to `size`.
 Bitmap Framed(const Bitmap& source, glm::ivec2 size, int margin) {
   Bitmap framed(size.x, size.y);
@@ -67,10 +71,16 @@ const Atlas::Place& Atlas::Find(const Picture& picture) {
     glTexSubImage2D(GL_TEXTURE_2D, level, at.x >> level, at.y >> level, image.width, image.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, image.pixels.data());
   }
+  uploadedTexels += room.x * room.y;
   // Rows are stored top first, while a picture's uv rises from its bottom.
   const Vec2 pageSize(page->size);
   return places[picture.Id()] = {page->texture, Vec2(at.x + kMargin, at.y + kMargin + pixels.height) / pageSize,
                                  Vec2(pixels.width, -pixels.height) / pageSize};
+}
+
+void Atlas::TakeInIfLarge(const Picture& picture) {
+  const Vec2 size = picture.Size();
+  if (!IsShared({WithMargins(static_cast<int>(size.x)), WithMargins(static_cast<int>(size.y))})) Find(picture);
 }
 
 GLuint Atlas::Repeating(const Picture& picture) {
@@ -84,15 +94,17 @@ GLuint Atlas::Repeating(const Picture& picture) {
   glGenerateMipmap(GL_TEXTURE_2D);
   SetSampling(GL_REPEAT);
   heldTexels += std::ssize(image.pixels);
+  uploadedTexels += std::ssize(image.pixels);
   return entry->second;
 }
 
 void Atlas::Trim() {
   if (heldTexels > kTexelBudget) *this = {};
+  uploadedTexels = 0;
 }
 
 std::pair<Atlas::Page*, glm::ivec2> Atlas::Reserve(glm::ivec2 room) {
-  const bool isShared = room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
+  const bool isShared = IsShared(room);
   if (isShared) {
     for (Page& page : pages) {
       if (const auto at = page.Reserve(room)) return {&page, *at};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/math.h"
@@ -21,6 +22,8 @@ struct FrameStatistics {
   int triangles = 0;
   // Meshes that passed culling.
   int instances = 0;
+  // Of pictures drawn for the first time, and of those taken in ahead as soon as they were decoded.
+  std::int64_t uploadedTexels = 0;
 };
 
 // The screen and its graphics context. Without a window it has the size that the options give, and a hidden context

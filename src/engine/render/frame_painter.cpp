@@ -1,20 +1,25 @@
 #include "engine/render/frame_painter.h"
 
+#include <chrono>
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/core/service.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/lighting.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/roster.h"
 
 namespace engine {
 namespace {
+
+constexpr std::chrono::milliseconds kTakingInPerFrame{3};
 
 void ClearTo(Color color) {
   color = gl::Premultiplied(color);
@@ -78,10 +83,28 @@ Bitmap FramePainter::Capture(const Camera& camera, glm::ivec2 size) {
   return bitmap;
 }
 
+FrameStatistics FramePainter::Statistics() const {
+  FrameStatistics frame = statistics;
+  frame.uploadedTexels = atlas.UploadedTexels();
+  return frame;
+}
+
 void FramePainter::BeginFrame() {
   statistics = {};
   atlas.Trim();
   meshes.Trim();
+  TakeInDecodedPictures();
+}
+
+// Framing and uploading a large picture takes longer than a frame in software, which the first frame that showed it
+// would otherwise pay. A few milliseconds a frame, so that the frames in which many are decoded do not stall instead.
+void FramePainter::TakeInDecodedPictures() {
+  std::ranges::move(Service<PictureDecoder>().TakeDecoded(), std::back_inserter(decodedPictures));
+  const auto start = std::chrono::steady_clock::now();
+  while (!decodedPictures.empty() && std::chrono::steady_clock::now() - start < kTakingInPerFrame) {
+    atlas.TakeInIfLarge(*decodedPictures.front());
+    decodedPictures.pop_front();
+  }
 }
 
 void FramePainter::PaintCamera(const Camera& camera, bool isFirst) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+
 #include "engine/render/mesh_painter.h"
 #include "engine/render/quad_painter.h"
 #include "engine/render/render_target.h"
@@ -24,10 +27,12 @@ class FramePainter {
   // One camera, with what it leaves uncovered as transparent as its background.
   Bitmap Capture(const Camera& camera, glm::ivec2 size);
 
-  FrameStatistics Statistics() const { return statistics; }
+  FrameStatistics Statistics() const;
 
  private:
   void BeginFrame();
+  // Puts large pictures into the atlas ahead of their first drawing, as the background decodes them.
+  void TakeInDecodedPictures();
   // `isFirst` says that no earlier camera has left anything to keep.
   void PaintCamera(const Camera& camera, bool isFirst);
   void PaintGroundMarks(const View& view);
@@ -41,6 +46,7 @@ class FramePainter {
   RenderTarget world{GL_RGB8};
   RenderTarget resolvedWorld{GL_RGB8};
   RenderTarget hidden{GL_RGB8};
+  std::deque<std::shared_ptr<const Picture>> decodedPictures;
 };
 
 }  // namespace engine

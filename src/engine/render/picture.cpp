@@ -65,7 +65,7 @@ Asset<Picture> Picture::Load(const std::filesystem::path& file) {
   } else {
     picture->decoding = std::make_shared<const PictureDecoder::Decoding>(
         std::async(std::launch::deferred, Bitmap::Decode, std::move(encoded)));
-    Service<PictureDecoder>().Add(picture->decoding);
+    Service<PictureDecoder>().Add(picture, picture->decoding);
   }
   return picture;
 }

@@ -5,10 +5,13 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
 namespace engine {
+
+class Picture;
 
 // Decodes the loaded pictures on a thread of its own, so that no frame waits for one that shows for the first time.
 class PictureDecoder {
@@ -16,16 +19,25 @@ class PictureDecoder {
   // Deferred: whichever thread asks first does the work.
   using Decoding = std::shared_future<Bitmap>;
 
-  void Add(std::weak_ptr<const Decoding> decoding);
+  // `decoding` is the one that `picture` holds.
+  void Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding);
   // Called once there is something to draw on. A run that never draws decodes nothing.
   void Start();
+  // The pictures still loaded whose decoding has ended since the last call, in the order they were added.
+  std::vector<std::shared_ptr<const Picture>> TakeDecoded();
 
  private:
+  struct Entry {
+    std::weak_ptr<const Picture> picture;
+    std::weak_ptr<const Decoding> decoding;
+  };
+
   void Work(std::stop_token stop);
 
   std::mutex mutex;
   std::condition_variable_any hasWork;
-  std::deque<std::weak_ptr<const Decoding>> waiting;
+  std::deque<Entry> waiting;
+  std::vector<std::weak_ptr<const Picture>> decoded;
   // Last, so that it ends before the rest.
   std::jthread worker;
 };

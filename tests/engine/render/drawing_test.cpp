@@ -1,4 +1,8 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/animator.h"
+#include "engine/core/files.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -216,6 +220,31 @@ TEST_F(DrawingTest, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
     ASSERT_EQ(At(-5, 0), kRed);
     ASSERT_EQ(At(5, 0), (Pixel{0, i, 255, 255}));
   }
+}
+
+// Framing and uploading a large picture takes longer than a frame in software.
+TEST_F(DrawingTest, APictureGoesIntoTheAtlasWhenDecodedAndNotWhenItFirstShows) {
+  constexpr int kSide = 600;
+  const std::filesystem::path file = app->DataFolder() / "large.svg";
+  ReplaceFile(
+      file,
+      fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#00ff00"/></svg>)", kSide));
+  const Asset<Picture> picture = Picture::Load(file);
+  bool isShown = false;
+  Make<Painting>().paint = [&](QuadBatch& batch) {
+    if (isShown) batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Shoot();
+  } while (Display::Statistics().uploadedTexels < kSide * kSide && std::chrono::steady_clock::now() < deadline);
+  ASSERT_GE(Display::Statistics().uploadedTexels, kSide * kSide) << "never taken in while it did not show";
+
+  isShown = true;
+  Shoot();
+  EXPECT_EQ(At(0, 0), kGreen);
+  EXPECT_EQ(Display::Statistics().uploadedTexels, 0);
 }
 
 TEST_F(DrawingTest, ASpriteTilesOrStretchesToItsSize) {
