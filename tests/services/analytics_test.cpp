@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "match/debug_mode.h"
 #include "quillkit/event_dispatcher.h"
+#include "services/ads_manager.h"
 #include "services/analytics_manager.h"
 #include "services/attribution_helper.h"
 #include "services/services_test.h"
@@ -71,6 +72,54 @@ TEST_F(Analytics, WinsAndLossesAreReportedWhenTheyHappen) {
   PostEvent(EventID::OnUISkinBuy, *DataManager::CurrentSkin());
   EXPECT_THAT(NewEvents(),
               ElementsAre(R"(endless{"wave":3})", "stage_waveinit", R"(buy_skin_scout{"stage_id":"s1","index":0})"));
+}
+
+TEST_F(Analytics, EveryAdvertStatusIsReportedAndOnlyWatchedAdvertsAsSuccesses) {
+  DataManager::CurrentStage()->id = "s3";
+  DataManager::CurrentStage()->index = 2;
+  const UserData& user = *DataManager::UserData();
+  const std::int64_t banners = user.TotalAdBanner();
+  const struct {
+    AdType type;
+    AdEvent event;
+    std::string placement, item;
+    std::vector<std::string> events;
+  } cases[] = {
+      {AdType::Interstitial,
+       AdEvent::Success,
+       "Result",
+       "win",
+       {R"(ad_success{"source":"Result_win","placementName":"Result","itemId":"win","stage":"s3"})", "af_inters",
+        R"(interstitial_success{"source":"Result_win","placementName":"Result","itemId":"win","stage":"3"})"}},
+      {AdType::VideoReward,
+       AdEvent::Success,
+       "Ingame",
+       "",
+       {R"(ad_success{"source":"Ingame_","placementName":"Ingame","itemId":"","stage":"s3"})", "af_reward",
+        R"(videoreward_success{"source":"Ingame_Unknow","placementName":"Ingame","itemId":"Unknow","stage":"3"})"}},
+      {AdType::Banner,
+       AdEvent::Success,
+       "",
+       "",
+       {R"(banner_success{"source":"Unknow_Unknow","placementName":"Unknow","itemId":"Unknow","stage":"3"})"}},
+      {AdType::Interstitial,
+       AdEvent::Show,
+       "",
+       "lose",
+       {R"(interstitial_show{"source":"Unknow_lose","placementName":"Unknow","itemId":"lose","stage":"3"})"}},
+      {AdType::VideoReward,
+       AdEvent::NotInternet,
+       "Shop",
+       "Skin",
+       {R"(videoreward_notinternet{"source":"Shop_Skin","placementName":"Shop","itemId":"Skin","stage":"3"})"}},
+  };
+  for (const auto& [type, event, placement, item, events] : cases) {
+    AdsManager::SetStatus(type, event, placement, item);
+    EXPECT_EQ(NewEvents(), events) << NameOf(type) << " " << NameOf(event);
+  }
+  EXPECT_EQ(user.TotalAdInterstitial(), 1);
+  EXPECT_EQ(user.TotalAdRewarded(), 1);
+  EXPECT_EQ(user.TotalAdBanner(), banners + 1);
 }
 
 TEST_F(Analytics, AttributionLabelsOnlyMilestones) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
-#include "engine/core/text.h"
 #include "services/cloud_helper.h"
+#include "support/analytics_journal.h"
 #include "support/touch_test.h"
 
 // The services as the first scene places them, with the record, the notices and nothing else.
@@ -33,19 +31,10 @@ class ServicesTest : public TouchTest {
     RunFrames(3);
   }
 
-  // What `service` has journaled since the last call, each entry as its name followed by its values, if any.
   std::vector<std::string> NewEvents(const std::string& service = "engine") {
-    std::vector<std::string> entries;
-    for (const std::string& line : engine::Split(engine::ReadFile(options.dataDir / "analytics.jsonl"), '\n')) {
-      if (line.empty()) continue;
-      const auto entry = nlohmann::ordered_json::parse(line);
-      if (entry["service"] != service) continue;
-      entries.push_back(entry["name"].get<std::string>() + (entry["values"].empty() ? "" : entry["values"].dump()));
-    }
-    entries.erase(entries.begin(), entries.begin() + std::exchange(seenEvents[service], std::ssize(entries)));
-    return entries;
+    return journal.NewEvents(options.dataDir, service);
   }
 
  private:
-  std::map<std::string, std::ptrdiff_t> seenEvents;
+  AnalyticsJournal journal;
 };
