@@ -5,6 +5,7 @@
 #include "engine/ui/surfaces.h"
 #include "engine/ui/text.h"
 #include "match/game_core_manager.h"
+#include "support/analytics_journal.h"
 #include "ui/notices/popup_mes.h"
 #include "ui/screens/screens_test.h"
 #include "ui/ui_animation.h"
@@ -53,6 +54,40 @@ TEST_F(StartUp, TheVeryFirstStartGoesStraightIntoPlayAndOnlyThatOne) {
   GameStateManager::LoadGame();
   GoToMainScreen();
   EXPECT_FALSE(Reaches(GameState::Ready, 2));
+}
+
+TEST_F(StartUp, EachStartTellsWhetherTheGameIsNewOrUpdated) {
+  const int build = UIManager::BundleVersion();
+  const struct {
+    int installed;
+    std::vector<std::string> events, properties;
+    int installedAfter;
+  } cases[] = {
+      {0, {"user_new", "open_app"}, {R"(Type{"value":"New"})"}, build},
+      {build, {"open_app"}, {}, build},
+      {build - 1, {"user_update", "open_app"}, {R"(Type{"value":"Update"})"}, build - 1},
+  };
+  AnalyticsJournal journal;
+  const auto newEntries = [&](const std::string& service, std::initializer_list<std::string_view> prefixes) {
+    std::vector<std::string> entries = journal.NewEvents(options.dataDir, service);
+    std::erase_if(entries, [&](const std::string& entry) {
+      return std::ranges::none_of(prefixes, [&](std::string_view prefix) { return entry.starts_with(prefix); });
+    });
+    return entries;
+  };
+  GoToMainScreen();
+  for (const auto& [installed, events, properties, installedAfter] : cases) {
+    SCOPED_TRACE(installed);
+    User().SetVersionInstall(installed);
+    newEntries("engine", {});
+    newEntries("user_property", {});
+    Launch();
+    GoToMainScreen();
+    EXPECT_EQ(newEntries("engine", {"user_", "open_app"}), events);
+    EXPECT_EQ(newEntries("user_property", {"Type"}), properties);
+    EXPECT_EQ(User().VersionInstall(), installedAfter);
+    EXPECT_EQ(User().VersionCurrent(), build);
+  }
 }
 
 TEST_F(StartUp, RemoteValuesThatAreAbsentOrOutOfRangeLeaveTheTuningAlone) {
