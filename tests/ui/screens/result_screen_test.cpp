@@ -51,6 +51,28 @@ TEST_F(ResultScreen, ARestartStopsAtTheMainScreenOnlyWithCoinsForAnUpgrade) {
   }
 }
 
+TEST_F(ResultScreen, ALossSlowsTimeToAQuarterAndShowsAfterASecond) {
+  GoToBattle();
+  GameStateManager::WaitGameOver();
+  const double lost = Time::Now();
+  // In game time since the loss: a pause, half an easing out to a quarter, nearly all of it, back to full speed.
+  const struct {
+    double seconds;
+    float scale;
+    GameState state;
+  } cases[] = {
+      {0.2, 1, GameState::WaitGameOver},       {0.5, 0.4375f, GameState::WaitGameOver},
+      {0.7, 0.2575f, GameState::WaitGameOver}, {0.8, 1, GameState::WaitGameOver},
+      {0.95, 1, GameState::WaitGameOver},      {1.05, 1, GameState::GameOver},
+  };
+  for (const auto& [seconds, scale, state] : cases) {
+    SCOPED_TRACE(seconds);
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() - lost >= seconds; }, 5));
+    EXPECT_NEAR(Time::Scale(), scale, 0.02);
+    EXPECT_EQ(NameOf(State()), NameOf(state));
+  }
+}
+
 TEST_F(ResultScreen, TheRevivePanelCountsDownAndRevives) {
   GoToBattle();
   UIGameOver::instance->ShowContinue();
