@@ -6,6 +6,7 @@
 #include "match/debug_mode.h"
 #include "match/quality_manager.h"
 #include "services/ads_manager.h"
+#include "support/analytics_journal.h"
 #include "ui/popups/popup_rating.h"
 #include "ui/popups/popup_reward.h"
 #include "ui/popups/ui_reward.h"
@@ -170,6 +171,33 @@ TEST_F(Rating, AfterLaterTheStoreAsksADayOn) {
   WinAndGoOn();
   EXPECT_FALSE(Reads("RATE US"));
   EXPECT_EQ(Device::OpenedUrls().size(), 1u);
+}
+
+TEST_F(Rating, EveryOfferAndAnswerIsReported) {
+  // No button stands for the offer that goes straight to the store's review.
+  const struct {
+    std::string button;
+    bool isAuto;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"Star4", false, {"rate_offer", "rate_high"}},
+      {"Star3", false, {"rate_offer", "rate_low_star3"}},
+      {"RateLater", false, {"rate_offer", "rate_close"}},
+      {"", true, {"rate_offer"}},
+  };
+  AnalyticsJournal journal;
+  for (const auto& [button, isAuto, events] : cases) {
+    SCOPED_TRACE(button);
+    PopupRating::SetIsAutoPromtRate(isAuto);
+    PopupRating::SetLastTimePromtRate(DateTime(1999, 1, 1));
+    journal.NewEvents(options.dataDir);
+    WinAndGoOn();
+    if (!button.empty()) Tap(button);
+    Wait(1);
+    std::vector<std::string> reported = journal.NewEvents(options.dataDir);
+    std::erase_if(reported, [](const std::string& event) { return !event.starts_with("rate_"); });
+    EXPECT_EQ(reported, events);
+  }
 }
 
 TEST_F(Rating, IsDueOnlyAtTheTunedWin) {
