@@ -11,15 +11,18 @@ class BenchTest : public GameTest {
   }
 };
 
-TEST_F(BenchTest, TheFightHoldsItsLoad) {
+TEST_F(BenchTest, TheFightHoldsItsLoadAndCostsItsFramesDrawnAndNot) {
   Driver driver = Launch();
-  const Reply load = MeasureFight(driver, {.allies = 60, .seconds = 5, .skipsDrawing = true});
+  const Reply load = MeasureFight(driver, {.allies = 60, .seconds = 5});
   EXPECT_EQ(load["allies"], 60);
   EXPECT_GT(load["enemies"], 39);
   EXPECT_GT(load["bullets"], 30);
   EXPECT_GT(load["kills"], 45);
   EXPECT_GT(load["ragdolls"], 14);
   EXPECT_GT(load["coins"], 55);
+  EXPECT_GT(load["draw_calls"], 0);
+  EXPECT_GT(load["sim_ms"], 0);
+  EXPECT_GT(load.value("undrawn_sim_ms", 0.0), 0);
 }
 
 TEST_F(BenchTest, LoadingEveryStageAgainLeavesNoMoreObjectsBehind) {

@@ -20,20 +20,38 @@ constexpr int kSettlingSeconds = 12;
 constexpr int kFirstDrawingSeconds = 1;
 constexpr int kFramesPerScreen = 180;
 
+// What one frame cost.
+struct FrameCost {
+  double simMs, frameMs, frameCpuMs;
+  int drawCalls, triangles;
+};
+
+FrameCost RunFrame(Fight& fight, bool draws) {
+  const double wall = WallMs(), allThreads = ProcessCpuMs(), thisThread = ThreadCpuMs();
+  fight.RunFrame();
+  const double simMs = ThreadCpuMs() - thisThread;
+  if (draws) Display::DrawHidden();
+  const FrameCost cost{simMs, WallMs() - wall, ProcessCpuMs() - allThreads, Display::Statistics().drawCalls,
+                       Display::Statistics().triangles};
+  Audio::TakeRecording();
+  return cost;
+}
+
 struct FightRecord {
   Series allies, enemies, bullets, ragdolls, coins;
+  // Of the drawn frames, or of them all when the drawing is left out.
   Series simMs, frameMs, frameCpuMs, drawCalls, triangles;
+  // Of the frames that are not drawn.
+  Series undrawnSimMs;
 
-  void AddFrame(Fight& fight, bool skipsDrawing) {
-    const double wall = WallMs(), allThreads = ProcessCpuMs(), thisThread = ThreadCpuMs();
-    fight.RunFrame();
-    simMs.Add(ThreadCpuMs() - thisThread);
-    if (!skipsDrawing) Display::DrawHidden();
-    frameMs.Add(WallMs() - wall);
-    frameCpuMs.Add(ProcessCpuMs() - allThreads);
-    drawCalls.Add(Display::Statistics().drawCalls);
-    triangles.Add(Display::Statistics().triangles);
-    Audio::TakeRecording();
+  void AddFrame(const FrameCost& cost, bool draws, bool skipsDrawing) {
+    if (!draws) undrawnSimMs.Add(cost.simMs);
+    if (!draws && !skipsDrawing) return;
+    simMs.Add(cost.simMs);
+    frameMs.Add(cost.frameMs);
+    frameCpuMs.Add(cost.frameCpuMs);
+    drawCalls.Add(cost.drawCalls);
+    triangles.Add(cost.triangles);
   }
 
   void AddCensus(const Fight::Census& census) {
@@ -45,10 +63,13 @@ struct FightRecord {
   }
 };
 
+// Unless the drawing is left out, drawn and undrawn seconds take turns, beginning with a drawn one, so that both
+// meet the same fight on the same machine.
 FightRecord Record(Fight& fight, int seconds, bool skipsDrawing) {
   FightRecord record;
   for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
-    record.AddFrame(fight, skipsDrawing);
+    const bool draws = !skipsDrawing && frame / kFramesPerSecond % 2 == 0;
+    record.AddFrame(RunFrame(fight, draws), draws, skipsDrawing);
     if (frame % kFramesPerCensus == 0) record.AddCensus(Fight::TakeCensus());
   }
   return record;
@@ -82,7 +103,8 @@ Reply TimeScreen(Driver& driver) {
 Reply MeasureFight(Driver& driver, const FightPlan& plan) {
   if (plan.allies < 1 || plan.allies > Formation::sumOfChildren)
     throw std::runtime_error(fmt::format("a squad has from 1 to {} soldiers", Formation::sumOfChildren));
-  if (plan.seconds < 1) throw std::runtime_error("a fight lasts at least a second");
+  // Half of a drawn fight is not drawn.
+  if (plan.seconds < (plan.skipsDrawing ? 1 : 2)) throw std::runtime_error("a fight lasts a second, or two if drawn");
   // With no sound card to do it, the frames mix the sound themselves.
   Audio::StartRecording();
   Fight fight(driver, plan.allies);
@@ -100,6 +122,8 @@ Reply MeasureFight(Driver& driver, const FightPlan& plan) {
           {"coins", record.coins.Mean()},
           {"sim_ms", record.simMs.Mean()},
           {"sim_p99_ms", record.simMs.Quantile(0.99)},
+          {"undrawn_sim_ms", record.undrawnSimMs.Mean()},
+          {"undrawn_sim_p99_ms", record.undrawnSimMs.Quantile(0.99)},
           {"frame_ms", record.frameMs.Mean()},
           {"frame_p99_ms", record.frameMs.Quantile(0.99)},
           {"frame_cpu_ms", record.frameCpuMs.Mean()},
