@@ -29,7 +29,7 @@ constexpr float kTirelessHealth = 1e7f;
 
 constexpr int kCoins = 60;
 
-// With this mix a full squad keeps about 370 bullets in the air.
+// With this mix a full squad keeps about 350 bullets in the air.
 constexpr int kAlliesPerSpecialist = 2;
 constexpr WeaponType kSpecialists[] = {WeaponType::Uzi,     WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Grenade,
                                        WeaponType::Uzi,     WeaponType::Shotgun, WeaponType::Rifle, WeaponType::Uzi,
