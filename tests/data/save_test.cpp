@@ -85,7 +85,7 @@ TEST_F(Save, AnUnreadableFileGivesAFreshRecordAndIsKept) {
   for (int i = 0; i < count; ++i) EXPECT_TRUE(Aside(i + 1) == broken[i]) << i;
 }
 
-TEST_F(Save, AMissingMemberOrAnOversizedFileIsDamageAndAnExtraMemberIsReadPast) {
+TEST_F(Save, AMissingMemberAShortenedListOrAnOversizedFileIsDamageAndAnExtraMemberIsReadPast) {
   // The veteran's save with one change in its records.
   const auto edited = [&](const std::function<void(nrbf::Object & root, nrbf::Object & user)>& edit) {
     nrbf::Value root = nrbf::Read(Sample("veteran"));
@@ -104,6 +104,12 @@ TEST_F(Save, AMissingMemberOrAnOversizedFileIsDamageAndAnExtraMemberIsReadPast) 
       {"user renamed", edited([&](nrbf::Object& root, nrbf::Object&) { rename(root, "user"); }), true},
       {"level renamed", edited([&](nrbf::Object&, nrbf::Object& user) { rename(user, "level"); }), true},
       {"skins renamed", edited([&](nrbf::Object& root, nrbf::Object&) { rename(root, "skins"); }), true},
+      {"skins shortened", edited([](nrbf::Object& root, nrbf::Object&) {
+         nrbf::Object& skins =
+             std::get<nrbf::Object>(std::ranges::find(root.members, "skins", &nrbf::Member::name)->value);
+         std::ranges::find(skins.members, "_size", &nrbf::Member::name)->value = std::int32_t{1};
+       }),
+       true},
       {"grown past any save", Sample("veteran") + std::string(17 << 20, '\0'), true},
       {"a member added", edited([](nrbf::Object&, nrbf::Object& user) { user.Add("newerMember", 1); }), false},
   };

@@ -112,8 +112,7 @@ void MarkStuck(const fs::path& path, bool isStuck) {
 bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
-  // File systems that cannot promise it still get the check.
-  if (errno != EINVAL) throw std::system_error(errno, std::generic_category(), from.string());
+  // Where the system or its file system cannot promise it, the check stands in; a real refusal comes again below.
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error))) return false;
   fs::rename(from, to);

@@ -72,7 +72,8 @@ struct Member {
 // The system's generic list of `elementType`.
 TypeName ListType(const TypeName& elementType);
 Object MakeList(const TypeName& elementType, std::vector<Value> items);
-// The used slots of such a list, which may be null; none when the list is null. Throws `FormatError`.
+// The used slots of such a list, which may be null; none when the list is null. Throws `FormatError`, also when an
+// unused slot holds an item.
 std::vector<Value> ListItems(const Value& list);
 
 // The root of a stream. Safe on any bytes: throws `FormatError` when they are malformed, hold a cycle, or would

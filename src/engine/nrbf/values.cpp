@@ -47,6 +47,9 @@ std::vector<Value> ListItems(const Value& list) {
   const std::vector<Value>& items = slots->As<Array>().items;
   const std::int32_t count = size->As<std::int32_t>();
   if (count < 0 || count > std::ssize(items)) throw FormatError("a list's size does not fit its slots");
+  // A list clears the slots that it no longer uses, so an item past its size means that the size is damaged.
+  if (!std::all_of(items.begin() + count, items.end(), [](const Value& item) { return item.IsNull(); }))
+    throw FormatError("a list holds items past its size");
   return {items.begin(), items.begin() + count};
 }
 

@@ -20,9 +20,9 @@ std::filesystem::path PreferenceFolder(const std::string& productName) {
   return std::filesystem::path(path.get()).parent_path();
 }
 
-// Permissions alone do not tell. The name is fixed, so that what a killed process leaves never piles up; whatever
-// stands there is removed, so that no pipe can block and no link is followed.
-std::error_code TryWritingInto(const std::filesystem::path& folder) {
+// Elsewhere a fixed name, so that what a killed process leaves never piles up; whatever stands there is removed, so
+// that no pipe can block and no link is followed.
+std::error_code TryWritingNamedInto(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".probe";
   std::error_code removal;
   std::filesystem::remove(probe, removal);
@@ -35,6 +35,18 @@ std::error_code TryWritingInto(const std::filesystem::path& folder) {
   close(file);
   unlink(probe.c_str());
   return {};
+}
+
+// Permissions alone do not tell. A file with no name is made where the file system can, so that nothing that stands
+// in the folder is in the way and a killed process leaves nothing.
+std::error_code TryWritingInto(const std::filesystem::path& folder) {
+  const int unnamed = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    close(unnamed);
+    return {};
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return {errno, std::generic_category()};
+  return TryWritingNamedInto(folder);
 }
 
 // Such a folder still gives its save, and may take the next one later.

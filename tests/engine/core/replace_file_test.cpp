@@ -66,9 +66,9 @@ TEST_F(ReplacedFile, GivesUpOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(path), "old");
 }
 
-using ReadOnlyFile = EngineTest;
+using FileReading = EngineTest;
 
-TEST_F(ReadOnlyFile, IsReadOnlyWhenItIsARegularFileOfAFittingSize) {
+TEST_F(FileReading, TakesOnlyARegularFileOfAFittingSizeAndNeverWaits) {
   const fs::path pipe = options.dataDir / "pipe", folder = options.dataDir / "folder", file = options.dataDir / "file";
   const PlantedPipes pipes({pipe});
   fs::create_directory(folder);
