@@ -31,6 +31,7 @@ void UICardSkill::OnCreate() {
 void UICardSkill::FillData(Asset<InteractData> data, float delay) {
   if (data) interactData = std::move(data);
   if (!interactData) return SetActive(false);
+  isClaimed = false;
   ShowPrice(*interactData);
   ShowFace(*interactData);
   SetActive(true);
@@ -69,7 +70,7 @@ void UICardSkill::OnClickDone() {
   anim->SetTrigger("Claim");
 
   const Asset<InteractData> item = interactData;
-  if (item->interactType == InteractType::Cash) CoinManager::Add(item->value, GetTransform());
+  PayCoins(*item);
   PostEvent(EventID::OnUISkillSelect, MessageInteractItem{.interactType = item->interactType,
                                                           .source = Object(),
                                                           .value = item->value,
@@ -77,6 +78,19 @@ void UICardSkill::OnClickDone() {
                                                           .buffType = item->buffType});
   item->count = SaturatingAdd(item->count, 1);
   DataManager::Save(true);
+}
+
+void UICardSkill::CollectIfFree() {
+  if (isClaimed || !interactData || !Object().IsActive()) return;
+  if (interactData->interactType != InteractType::Cash || interactData->useType != UnlockType::None) return;
+  HideClaimButtons();
+  PayCoins(*interactData);
+  DataManager::Save(true);
+}
+
+void UICardSkill::PayCoins(const InteractData& item) {
+  isClaimed = true;
+  if (item.interactType == InteractType::Cash) CoinManager::Add(item.value, GetTransform());
 }
 
 void UICardSkill::ClaimAds_OnClick() {

@@ -24,6 +24,8 @@ class UICardSkill final : public engine::Component {
 
   // The claim itself, once it is paid for.
   void OnClickDone();
+  // Pays the coins of a free coin card that has not been claimed, as its claim would, but posts no claim.
+  void CollectIfFree();
   void ClaimAds_OnClick();
   void ClaimCash_OnClick();
 
@@ -33,6 +35,7 @@ class UICardSkill final : public engine::Component {
  private:
   void ShowPrice(const InteractData& item);
   void ShowFace(const InteractData& item);
+  void PayCoins(const InteractData& item);
 
   Ref<engine::Text> txtTitle;
   Ref<engine::Text> txtDescription;
@@ -43,4 +46,6 @@ class UICardSkill final : public engine::Component {
   Ref<engine::Image> imgOutside;
   Ref<engine::Image> imgInside;
   Ref<engine::Animator> anim;
+  // Since it was last dealt.
+  bool isClaimed = false;
 };

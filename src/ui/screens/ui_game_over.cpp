@@ -90,6 +90,13 @@ bool UIGameOver::DealUnlockCard() {
   return true;
 }
 
+// A card that reads "COLLECTED" keeps its word when the player moves on without taking it.
+void UIGameOver::OnLeave() {
+  for (Ref<UICardSkill> card : {coinNormal, coinScale}) {
+    if (card) card->CollectIfFree();
+  }
+}
+
 void UIGameOver::ShowButton() {
   const bool isWin = GameStateManager::IsIn(GameState::Complete);
   if (isWin) {

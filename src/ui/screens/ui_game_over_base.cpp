@@ -78,6 +78,7 @@ void ResultPanels::Hide(Action onHideDone) {
 }
 
 void ResultPanels::Leave(Action request) {
+  OnLeave();
   Hide([this, request] {
     rebornCount = 0;
     UIManager::DoStartCoroutine(AfterAdvert(request));

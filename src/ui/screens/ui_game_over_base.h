@@ -40,6 +40,8 @@ class ResultPanels : public engine::Component {
   // Before the screen shows, and once its header has arrived.
   virtual void InitResultData() {}
   virtual void OnShowResult(bool isWin) = 0;
+  // As the screen is left, by whichever way on.
+  virtual void OnLeave() {}
   virtual void InitRebornData();
 
   Ref<engine::Button> backButton;

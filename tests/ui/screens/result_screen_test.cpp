@@ -35,6 +35,21 @@ TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
   EXPECT_TRUE(Reads("STAGE 1-2"));
 }
 
+// The card reads "COLLECTED": the coins are the player's, taken or not. The advert card stays a choice.
+TEST_F(ResultScreen, LeavingALossPaysTheFreeCoinCardThatWasNotTaken) {
+  for (const char* way : {"HomeButton", "RestartButton"}) {
+    SCOPED_TRACE(way);
+    Launch();
+    GoToMainScreen();
+    CoinManager::SetTotalCoin(0);
+    GoToBattle();
+    End(false, 9);
+    Tap(way);
+    RunSeconds(1);
+    EXPECT_EQ(CoinManager::TotalCoin(), 10);
+  }
+}
+
 TEST_F(ResultScreen, ARestartStopsAtTheMainScreenOnlyWithCoinsForAnUpgrade) {
   for (const bool canAfford : {true, false}) {
     GoToBattle();
@@ -43,7 +58,8 @@ TEST_F(ResultScreen, ARestartStopsAtTheMainScreenOnlyWithCoinsForAnUpgrade) {
     const int cheapest = std::min({CoinManager::GetUpgradePrice(EventID::OnUIUpgradeSquad),
                                    CoinManager::GetUpgradePrice(EventID::OnUIUpgradeDamage),
                                    CoinManager::GetUpgradePrice(EventID::OnUIUpgradeIncome)});
-    CoinManager::SetTotalCoin(canAfford ? cheapest : cheapest - 1);
+    // The untaken coin card is paid as the screen is left.
+    CoinManager::SetTotalCoin((canAfford ? cheapest : cheapest - 1) - 10);
     Tap("RestartButton");
     ASSERT_TRUE(RunUntil([] { return GameStateManager::IsIn(GameState::Idle, GameState::Ready); }, 20));
     EXPECT_EQ(State(), canAfford ? GameState::Idle : GameState::Ready);
