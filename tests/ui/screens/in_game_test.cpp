@@ -13,6 +13,14 @@ class InGame : public ScreensTest {
     victim.tag = tag;
     PostEvent(EventID::OnDeath, MessageAttack{.victim = victim});
   }
+
+  // The stage's count and the wave's, as written.
+  std::string Counts() {
+    const auto label = [&](const char* counter) {
+      return Named(counter).FindChild("Label")->GetComponent<Text>()->GetText();
+    };
+    return label("Enemies") + "|" + label("WaveEnemies");
+  }
 };
 
 TEST_F(InGame, TheLastCountedEnemyWinsTheStage) {
@@ -32,10 +40,10 @@ TEST_F(InGame, ARunBeginsWithEmptyCountsThatTheFirstDeathAndWaveFill) {
   GoToMainScreen();
   GameStateManager::Ready(MessageGSReady{.totalEnemy = 281});
   WaitFor("StartButton");
-  EXPECT_FALSE(Reads("0/281"));
+  EXPECT_EQ(Counts(), "|");
   ASSERT_TRUE(Reaches(GameState::Play, 1));
   EXPECT_TRUE(Reads("STAGE 1-1"));
-  EXPECT_FALSE(Reads("0/281"));
+  EXPECT_EQ(Counts(), "|");
   PostDeath(kEnemyTag);
   EXPECT_TRUE(Reads("1/281"));
   PostEvent(EventID::OnWaveStart, WaveInfo{.index = 0, .totalCreeps = 30});
