@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ struct HttpResponse {
 //   while (!request.IsDone()) co_await NextFrame();
 class HttpRequest {
  public:
-  explicit HttpRequest(const std::string& url);
+  // `onPiece` sees every piece of the body on the worker, as it arrives; what it throws fails the request.
+  explicit HttpRequest(const std::string& url, std::function<void(std::string_view)> onPiece = {});
   ~HttpRequest();
 
   // When headless, this waits for up to a frame's length, so that the simulated clock does not outrun the network.

@@ -1,6 +1,11 @@
 #include "engine/platform/http.h"
 
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
+#include <new>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/platform/device.h"
@@ -67,12 +72,72 @@ TEST_F(Http, AStalledDownloadShowsItsProgressAndAbortsAtOnce) {
   EXPECT_NE(request.Response().error, "");
 }
 
+TEST_F(Http, AWorkerThatIsHeldIsLeftAfterAQuarterOfASecond) {
+  const LocalServer server("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nab");
+  // Each worker is held in its first piece until the test ends, or long enough for a longer wait to fail the test.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  const auto held = std::make_shared<std::atomic<int>>(0);
+  const auto hold = [released, held](std::string_view) {
+    ++*held;
+    released.wait_for(std::chrono::seconds(10));
+  };
+  for (const bool isDestroyed : {false, true}) {
+    auto request = std::make_unique<HttpRequest>(server.Url(), hold);
+    const int before = *held;
+    ASSERT_TRUE(RunUntil([&] { return !request->IsDone() && *held > before; }, 10));
+
+    const auto start = std::chrono::steady_clock::now();
+    if (isDestroyed) {
+      request.reset();
+    } else {
+      request->Abort();
+      EXPECT_EQ(request->Response().error, "The request was aborted");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+        << (isDestroyed ? "destroyed" : "aborted");
+  }
+  release.set_value();
+}
+
+TEST_F(Http, WhatTheWorkerThrowsFailsTheRequest) {
+  const LocalServer server(LocalServer::Reply(200, "hello"));
+  for (const std::string& url : {server.Url(), LocalFile()}) {
+    HttpRequest request(url, [](std::string_view) { throw std::bad_alloc(); });
+    ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }, 10)) << url;
+    EXPECT_NE(request.Response().error, "") << url;
+    EXPECT_EQ(request.Response().body, "") << url;
+  }
+}
+
 TEST_F(Http, APipeOrADeviceIsNoFileAndIsNeverWaitedOn) {
   const std::filesystem::path pipe = app->DataFolder() / "pipe";
   const PlantedPipes pipes({pipe});
   for (const std::string& url : {FileUrl(pipe), std::string("file:///dev/zero")}) {
     EXPECT_FALSE(pipes.Stall(5, [&] { EXPECT_NE(Get(url).error, "") << url; }));
   }
+}
+
+TEST_F(Http, AFileSwappedForAPipeIsNeverWaitedOn) {
+  const std::filesystem::path pipe = app->DataFolder() / "pipe";
+  const std::filesystem::path file = app->DataFolder() / "file";
+  const std::filesystem::path name = app->DataFolder() / "tuning";
+  const PlantedPipes pipes({pipe});
+  ReplaceFile(file, "pixels");
+  std::filesystem::create_symlink(file, name);
+  std::jthread swapper([&](std::stop_token stop) {
+    const std::filesystem::path link = app->DataFolder() / "link";
+    for (bool isPipe = true; !stop.stop_requested(); isPipe = !isPipe) {
+      std::filesystem::create_symlink(isPipe ? pipe : file, link);
+      std::filesystem::rename(link, name);
+    }
+  });
+  EXPECT_FALSE(pipes.Stall(5, [&] {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const HttpResponse response = Get(FileUrl(name));
+      EXPECT_EQ(response.error, response.body == "pixels" ? "" : name.string() + " is no regular file");
+    }
+  }));
 }
 
 }  // namespace
