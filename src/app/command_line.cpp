@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include <fmt/core.h>
@@ -11,8 +12,10 @@
 #include "engine/content/assets.h"
 #include "engine/content/settings.h"
 #include "engine/core/delegate.h"
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/platform/quit_signals.h"
+#include "engine/platform/window.h"
 
 using namespace engine;
 
@@ -92,17 +95,40 @@ void DeclareOwnOption(CLI::App& parser, const OwnOption& option) {
   }
 }
 
-int PrintVersion(const Options& options) {
+// Read without an application.
+Settings ProductSettings(const Options& options) {
   Content::SetFolder(options.contentDir);
-  const Settings settings;
+  return Settings();
+}
+
+int PrintVersion(const Options& options) {
+  const Settings settings = ProductSettings(options);
   std::cout << settings.productName << ' ' << settings.version << '\n';
   return EXIT_SUCCESS;
 }
 
+// A folder of its own, gone again when the check ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "torvane-check-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::filesystem::path path;
+};
+
 int ReportContentProblems(Options options) {
   options.headless = true;
-  // Checking saves nothing, so it needs no data folder of its own.
-  if (options.dataDir.empty()) options.dataDir = std::filesystem::temp_directory_path();
+  // Checking saves nothing, so it needs no data folder of the player's; and checks may run side by side.
+  std::optional<ScratchFolder> scratch;
+  if (options.dataDir.empty()) options.dataDir = scratch.emplace().path;
   const Application application(options, GameTypes());
   const std::vector<std::string> problems = CheckContent();
   for (const std::string& problem : problems) std::cerr << problem << '\n';
@@ -141,6 +167,11 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     std::cerr << program.name << ": " << error.what() << " (see --help)\n";
     return kUsageError;
+  } catch (const FolderInUse& error) {
+    std::cerr << program.name << ": " << error.what() << '\n';
+    // Whoever started the game from a desktop sees no standard error.
+    if (!program.isHeadless) ShowMessage(ProductSettings(request.options).productName, error.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << program.name << ": " << error.what() << '\n';
     return EXIT_FAILURE;

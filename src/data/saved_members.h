@@ -10,8 +10,8 @@
 // An empty string is saved as null.
 class SavedMembers {
  public:
-  // A member that `source` lacks, or one of another type, is damage and throws `nrbf::FormatError`. Members that the
-  // list does not name, from a newer build, are read past.
+  // A member that `source` lacks, unless the list says that it may, or one of another type, is damage and throws
+  // `nrbf::FormatError`. Members that the list does not name, from a newer build, are read past.
   static SavedMembers Reading(const engine::nrbf::Object& source) { return {&source, nullptr}; }
   static SavedMembers Writing(engine::nrbf::Object& target) { return {nullptr, &target}; }
 
@@ -27,6 +27,16 @@ class SavedMembers {
     if (target) return target->Add(std::string(name), Value::Text(text.empty() ? std::nullopt : std::optional(text)));
     const Value& saved = Saved(name);
     text = saved.IsNull() ? "" : saved.As<std::string>();
+  }
+
+  // A member that saves from before it was added lack. They read it as `whenLacking`.
+  template <class T>
+  void MayLack(std::string_view name, T& value, T whenLacking) {
+    if (source && !source->Find(name)) {
+      value = std::move(whenLacking);
+    } else {
+      (*this)(name, value);
+    }
   }
 
   // The member of `object` of that name. Throws `nrbf::FormatError` when it lacks one.

@@ -19,10 +19,15 @@ constexpr std::size_t kLargestSave = 16 << 20;
 
 fs::path SavePath(const std::string& fileName) { return FileExtend::FileNameToPath(fileName + ".gd"); }
 
-// One that cannot be moved now is moved before the next save is written.
-void KeepUnreadable(const fs::path& path) {
-  if (fs::exists(fs::symlink_status(path))) {
-    Log::Warning("[LoadData] The unreadable file is kept as {}", MoveAside(path).string());
+void KeptAs(const fs::path& aside) { Log::Warning("[LoadData] The unreadable file is kept as {}", aside.string()); }
+
+// Whatever the reason it could not be read, the file may be the player's, so it is never written over. One that
+// cannot be moved now is moved before the next save is written.
+void KeepUnreadable(const fs::path& path, const std::string& fileName) {
+  try {
+    if (const std::optional<fs::path> aside = MoveAside(path)) KeptAs(*aside);
+  } catch (const std::exception& error) {
+    Log::Error("[LoadData]: Exception: {} {}", fileName, error.what());
   }
 }
 
@@ -47,9 +52,9 @@ fs::path FileExtend::FileNameToPath(const std::string& fileName) {
 void FileExtend::WriteSave(const std::string& fileName, const std::function<std::string()>& serialize) {
   const fs::path path = SavePath(fileName);
   try {
-    if (WaitsToBeMovedAside(path)) KeepUnreadable(path);
     const std::string replacedAt = fs::exists(path) ? " " + DateTime::Now().ToString() : "";
-    ReplaceFile(path, serialize());
+    // What the reader would refuse is not written: the old file stays.
+    if (const auto aside = ReplaceFile(path, serialize(), kLargestSave)) KeptAs(*aside);
     Log::Info("[SaveData] Done: {}{}\n{}", fileName, replacedAt, path.string());
   } catch (const std::exception& error) {
     Log::Error("[SaveData] Exception: {} {}", fileName, error.what());
@@ -58,21 +63,15 @@ void FileExtend::WriteSave(const std::string& fileName, const std::function<std:
 
 void FileExtend::ReadSave(const std::string& fileName, const std::function<void(std::string_view)>& deserialize) {
   const fs::path path = SavePath(fileName);
-  const auto attempt = [&](const Action& step) {
-    try {
-      step();
-      return true;
-    } catch (const std::exception& error) {
-      Log::Error("[LoadData]: Exception: {} {}", fileName, error.what());
-      return false;
-    }
-  };
-  const auto read = [&] {
-    if (!fs::exists(fs::symlink_status(path))) return Log::Warning("[LoadData] Error {} NOT found", fileName);
-    deserialize(ReadFile(path, kLargestSave));
+  try {
+    const std::optional<std::string> bytes = ReadFileIfAny(path, kLargestSave);
+    if (!bytes) return Log::Warning("[LoadData] Error {} NOT found", fileName);
+    deserialize(*bytes);
     Log::Info("[LoadData] Done: {}", fileName);
-  };
-  if (!attempt(read)) attempt([&] { KeepUnreadable(path); });
+  } catch (const std::exception& error) {
+    Log::Error("[LoadData]: Exception: {} {}", fileName, error.what());
+    KeepUnreadable(path, fileName);
+  }
 }
 
 void FileExtend::Delete(const fs::path& path) {

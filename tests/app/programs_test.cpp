@@ -30,6 +30,7 @@ TEST_F(Programs, WhatCannotWorkIsOneClearLineAndAFailure) {
       {"torvane --seed -1", "--seed"},
       {"torvane --data-dir script/below", "data folder"},
       {"torvane --data-dir /proc", "data folder"},
+      {"torvane --data-dir /proc/self", "data folder"},
       {"torvane --content-dir nowhere", "settings.json"},
       {"timeout 20 torvane", "display"},
   };
@@ -75,6 +76,37 @@ TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {
   EXPECT_THAT(outcome.out, HasSubstr("270x480"));
   EXPECT_THAT(outcome.out + outcome.errors, HasSubstr("runs silent"));
   EXPECT_TRUE(std::filesystem::is_directory(options.dataDir / "Torvane"));
+}
+
+// Two copies on one folder would each save over what the other played.
+TEST_F(Programs, ASecondCopyOnOneDataFolderSaysSoAndWritesNothingAndAKilledOneHoldsNothing) {
+  Start();
+  const ShellOutcome second = Shell(R"sh(
+    before=$(ls -A)
+    for program in torvane playtest bench; do
+      $program --data-dir . </dev/null 2>>complaints
+      echo $program $?
+    done
+    [ "$(ls -A | grep -vx complaints)" = "$before" ] && cat complaints >&2)sh");
+  EXPECT_EQ(second.out, "torvane 1\nplaytest 1\nbench 1\n");
+  EXPECT_EQ(second.status, 0) << "the second copies wrote into the folder";
+  EXPECT_EQ(std::ranges::count(second.errors, '\n'), 3) << second.errors;
+  EXPECT_THAT(second.errors, HasSubstr("playtest: The game is already running on " + options.dataDir.string()));
+
+  Quit();
+  const ShellOutcome afterKill = Shell(R"(
+    mkfifo input
+    playtest --data-dir killed <input >/dev/null &
+    copy=$!
+    exec 3>input
+    for attempt in $(seq 600); do
+      [ -d killed ] && ! flock -n killed true && break
+      sleep 0.05
+    done
+    kill -KILL $copy
+    wait $copy
+    echo wait 0.1 | playtest --data-dir killed >/dev/null)");
+  EXPECT_EQ(afterKill.status, 0) << afterKill.errors;
 }
 
 TEST_F(Programs, PlaytestAnswersEachLineWithOneLineAndEndsWithItsInput) {

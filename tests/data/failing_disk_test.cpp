@@ -12,15 +12,15 @@ namespace {
 
 class FailingDisk : public DataTest {
  protected:
-  template <class Fault>
-  void PlayThrough(std::errc reason) {
+  template <class Fault, class... Arguments>
+  void PlayThrough(std::errc reason, const Arguments&... arguments) {
     CatchQuitSignals();
     LaunchOn(Sample("veteran"));
     Progress(1);
     Quit();
     const auto before = Files();
     {
-      const Fault fault(options.dataDir);
+      const Fault fault(arguments...);
       Launch();
       EXPECT_EQ(Progress(2), std::pair(1, 1));
       app->SetPaused(true);
@@ -36,7 +36,7 @@ class FailingDisk : public DataTest {
     EXPECT_EQ(Progress(3), std::pair(2, 2));
   }
 
- private:
+ protected:
   // Moves the save and the preferences on, and returns where they stood.
   static std::pair<int, int> Progress(int step) {
     const std::pair before(User().level, Preferences::GetInt("Step"));
@@ -58,7 +58,7 @@ TEST_F(FailingDisk, WhenItIsFullTheGamePlaysOnSaysWhyAndKeepsTheOldSave) {
 }
 
 TEST_F(FailingDisk, WhenTheFolderIsUnwritableTheGamePlaysOnSaysWhyAndKeepsTheOldSave) {
-  PlayThrough<LockedFolder>(std::errc::permission_denied);
+  PlayThrough<LockedFolder>(std::errc::permission_denied, options.dataDir);
 }
 
 TEST_F(FailingDisk, PreferencesThatCouldNotBeSetAsideAreSetAsideBeforeAnythingIsWrittenOverThem) {
@@ -75,6 +75,25 @@ TEST_F(FailingDisk, PreferencesThatCouldNotBeSetAsideAreSetAsideBeforeAnythingIs
   EXPECT_EQ(ReadFile(options.dataDir / "preferences.json.unreadable-1"), damaged);
   const auto written = Preferences::Parse(ReadFile(options.dataDir / "preferences.json"));
   EXPECT_TRUE(written && written->at("Step") == Preferences::Values::mapped_type(1));
+}
+
+// The save and the preferences may well be the player's, whatever the reason they could not be read.
+TEST_F(FailingDisk, FilesThatAFolderWouldNotGiveAreKeptAsideOnceItDoesAndNeverWrittenOver) {
+  CatchQuitSignals();
+  const std::string save = Sample("veteran"), preferences = "{\"Step\": 7}\n";
+  ReplaceFile(SavePath(), save);
+  ReplaceFile(options.dataDir / "preferences.json", preferences);
+  {
+    const LockedFolder fault(options.dataDir, fs::perms::owner_exec);
+    Launch();
+    EXPECT_EQ(Progress(1), std::pair(0, 0));
+    Preferences::Save();
+  }
+  Quit();
+  EXPECT_EQ(ReadFile(SavePath().string() + ".unreadable-1"), save);
+  EXPECT_EQ(ReadFile(options.dataDir / "preferences.json.unreadable-1"), preferences);
+  Launch();
+  EXPECT_EQ(Progress(2), std::pair(1, 1));
 }
 
 }  // namespace

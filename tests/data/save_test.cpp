@@ -1,5 +1,6 @@
 #include "data/coin_manager.h"
 #include "data/data_test.h"
+#include "data/saved_members.h"
 #include "engine/nrbf/nrbf.h"
 #include "quillkit/date_time_converter.h"
 #include "quillkit/game_state_manager.h"
@@ -122,6 +123,54 @@ TEST_F(Save, AMissingMemberAShortenedListOrAnOversizedFileIsDamageAndAnExtraMemb
       EXPECT_TRUE(Aside(++kept) == bytes);
     }
   }
+}
+
+TEST_F(Save, NothingIsWrittenThatTheReaderWouldRefuse) {
+  LaunchOn(Sample("veteran"));
+  app->SetPaused(true);
+  const std::string before = ReadFile(SavePath());
+  app->SetPaused(false);
+  // A name that takes the save a little past the largest that is read.
+  User().name = std::string((16 << 20) - before.size() + 64, 'n');
+  app->SetPaused(true);
+  EXPECT_EQ(Logged("[SaveData] Exception: GameData"), 1);
+  EXPECT_TRUE(ReadFile(SavePath()) == before);
+}
+
+// A record as one build saved it, and as a later one lists it with a member more.
+struct Record {
+  int level = 0;
+  int stars = 0;
+
+  void ListSaved(SavedMembers& members, bool isLater) {
+    members("level", level);
+    if (isLater) members.MayLack("stars", stars, 3);
+  }
+
+  static Record Read(const nrbf::Object& saved) {
+    Record record;
+    SavedMembers members = SavedMembers::Reading(saved);
+    record.ListSaved(members, true);
+    return record;
+  }
+
+  nrbf::Object Written(bool isLater) {
+    nrbf::Object object{{"Record", "Torvane"}, {}};
+    SavedMembers members = SavedMembers::Writing(object);
+    ListSaved(members, isLater);
+    return object;
+  }
+};
+
+TEST(SavedMember, ThatALaterBuildAddedReadsAsItSaysWhereAnOlderSaveLacksIt) {
+  const Record older = Record::Read(Record{.level = 4}.Written(false));
+  EXPECT_EQ(std::pair(older.level, older.stars), std::pair(4, 3));
+  const Record later = Record::Read(Record{.level = 5, .stars = 1}.Written(true));
+  EXPECT_EQ(std::pair(later.level, later.stars), std::pair(5, 1));
+  // Every other member is still required.
+  nrbf::Object damaged = Record{.level = 6}.Written(true);
+  std::erase_if(damaged.members, [](const nrbf::Member& member) { return member.name == "level"; });
+  EXPECT_THROW(Record::Read(damaged), nrbf::FormatError);
 }
 
 TEST_F(Save, EveryCutIsRefusedAndNoDamagedByteDoesWorse) {

@@ -10,16 +10,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 // While it lives, every write fails past a file's first `limit` bytes.
 class FullDisk {
  public:
-  explicit FullDisk(const std::filesystem::path& = {}, rlim_t limit = 8) {
+  explicit FullDisk(rlim_t limit = 8) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight{limit, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
@@ -31,24 +33,48 @@ class FullDisk {
   rlimit usual{};
 };
 
-// While it lives, the folder takes no new file. Not from root either, who gives up the power to ignore permissions.
+// While it lives, the process may map only `more` bytes beyond what it has mapped already; nothing when that is 0.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(std::size_t more) {
+    getrlimit(RLIMIT_AS, &usual);
+    if (more == 0) return;
+    std::ifstream status("/proc/self/status");
+    std::size_t kilobytes = 0;
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmSize:")) kilobytes = std::stoul(line.substr(7));
+    }
+    const rlimit tight{kilobytes * 1024 + more, usual.rlim_max};
+    setrlimit(RLIMIT_AS, &tight);
+  }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &usual); }
+
+ private:
+  rlimit usual{};
+};
+
+// While it lives, the folder takes no new file, or with `denied` the owner's search permission, gives none of its
+// files. Not to root either, who gives up the powers to ignore permissions, on this thread.
 class LockedFolder {
  public:
-  explicit LockedFolder(std::filesystem::path path) : folder(std::move(path)) {
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  explicit LockedFolder(std::filesystem::path path, std::filesystem::perms denied = std::filesystem::perms::owner_write)
+      : folder(std::move(path)), denied(denied) {
+    std::filesystem::permissions(folder, denied, std::filesystem::perm_options::remove);
     syscall(SYS_capget, &header, usual);
     __user_cap_data_struct humble[] = {usual[0], usual[1]};
-    humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    humble[0].effective &= ~(CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH));
     syscall(SYS_capset, &header, humble);
   }
   LockedFolder(const LockedFolder&) = delete;
   ~LockedFolder() {
     syscall(SYS_capset, &header, usual);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, denied, std::filesystem::perm_options::add);
   }
 
  private:
   std::filesystem::path folder;
+  std::filesystem::perms denied;
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct usual[_LINUX_CAPABILITY_U32S_3]{};
 };

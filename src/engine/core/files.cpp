@@ -21,26 +21,45 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Another copy of the game holds the lock only while it writes, which takes milliseconds.
-constexpr std::chrono::milliseconds kLongestLockWait{1000};
-constexpr std::chrono::milliseconds kLockRetry{10};
+// The game holds its own data folder for the whole run, so this is only ever another program's lock, which it holds
+// while it writes. A frame must not wait long for it: the next save tries again.
+constexpr std::chrono::milliseconds kLongestLockWait{100};
+constexpr std::chrono::milliseconds kLockRetry{5};
 
 [[noreturn]] void Refuse(std::errc reason, const std::string& what) {
   throw std::system_error(std::make_error_code(reason), what);
 }
 
-// Files that could be neither understood nor moved aside. They must not be written over.
+[[noreturn]] void RefuseFromErrno(const fs::path& path) {
+  throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+// Files that could be neither read nor moved aside. They must not be written over.
 std::mutex stuckGuard;
 Static<std::set<fs::path>> stuckFiles;
 
+// The folders that this process holds, by device and inode, so that no spelling of a name hides one.
+using FolderId = std::pair<dev_t, ino_t>;
+// Not reset with the statics: it tells what the system holds for us.
+std::mutex heldGuard;
+std::set<FolderId>& HeldFolders() {
+  static std::set<FolderId> folders;
+  return folders;
+}
+
+// The threads of one process take turns with the temporary names.
+std::mutex replaceGuard;
+
+}  // namespace
+
+// A descriptor that never blocks on a pipe and never makes a terminal ours.
 class OpenFile {
  public:
-  // Never blocks on a pipe and never makes a terminal ours.
   OpenFile(fs::path name, int flags, mode_t mode = 0666)
       : path(std::move(name)), descriptor(::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode)) {
     Check(descriptor);
   }
-  OpenFile(const OpenFile&) = delete;
+  OpenFile(OpenFile&& other) noexcept : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
   ~OpenFile() {
     if (descriptor >= 0) ::close(descriptor);
   }
@@ -87,10 +106,10 @@ class OpenFile {
   void Sync() { Check(::fsync(descriptor)); }
 
   int Descriptor() const { return descriptor; }
-  int Release() { return std::exchange(descriptor, -1); }
+  const fs::path& Path() const { return path; }
 
   ssize_t Check(ssize_t result) const {
-    if (result < 0) throw std::system_error(errno, std::generic_category(), path.string());
+    if (result < 0) RefuseFromErrno(path);
     return result;
   }
 
@@ -98,6 +117,8 @@ class OpenFile {
   fs::path path;
   int descriptor;
 };
+
+namespace {
 
 void MarkStuck(const fs::path& path, bool isStuck) {
   const std::scoped_lock lock(stuckGuard);
@@ -108,10 +129,24 @@ void MarkStuck(const fs::path& path, bool isStuck) {
   }
 }
 
-// Replaces nothing, even when another process makes the same name meanwhile.
+bool IsStuck(const fs::path& path) {
+  const std::scoped_lock lock(stuckGuard);
+  return stuckFiles.contains(path);
+}
+
+FolderId IdOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+bool IsHeld(const OpenFile& folder) {
+  const FolderId id = IdOf(folder.Status());
+  const std::scoped_lock lock(heldGuard);
+  return HeldFolders().contains(id);
+}
+
+// Replaces nothing, even when another process makes the same name meanwhile. False when `to` is taken.
 bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
+  if (errno == ENOENT) RefuseFromErrno(from);
   // Where the system or its file system cannot promise it, the check stands in; a real refusal comes again below.
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error))) return false;
@@ -119,25 +154,51 @@ bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
   return true;
 }
 
-}  // namespace
+bool IsAbsence(const std::system_error& error) { return error.code() == std::errc::no_such_file_or_directory; }
 
-std::string ReadFile(const fs::path& path, std::size_t largest) {
-  // Checked before opening too, since opening a device may already do something.
+// A file that another process truncates or that is no file at all must not stall us, so it is opened without
+// blocking; and it is checked before opening too, since opening a device may already do something.
+OpenFile OpenToRead(const fs::path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) throw std::system_error(errno, std::generic_category(), path.string());
+  if (::stat(path.c_str(), &status) != 0) RefuseFromErrno(path);
   if (!S_ISREG(status.st_mode)) Refuse(std::errc::invalid_argument, path.string() + " is no regular file");
   OpenFile file(path, O_RDONLY);
   file.RequireRegular();
-  return file.ReadAll(largest);
+  return file;
 }
 
-void ReplaceFile(const fs::path& path, std::string_view bytes) {
+// Opened without following a link. One with another name too is set aside, since appending would write there as well;
+// renaming it leaves that name alone.
+std::unique_ptr<OpenFile> OpenToAppend(const fs::path& path) {
+  constexpr int kFlags = O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW;
+  auto file = std::make_unique<OpenFile>(path, kFlags);
+  file->RequireRegular();
+  if (file->Status().st_nlink <= 1) return file;
+  file.reset();
+  MoveAside(path);
+  return std::make_unique<OpenFile>(path, kFlags | O_EXCL);
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path, std::size_t largest) { return OpenToRead(path).ReadAll(largest); }
+
+std::optional<std::string> ReadFileIfAny(const fs::path& path, std::size_t largest) {
+  // A link that leads nowhere is something there all the same.
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;
+  return ReadFile(path, largest);
+}
+
+std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes, std::size_t largest) {
+  if (bytes.size() > largest) Refuse(std::errc::file_too_large, path.string() + " would be too large to read back");
   // One fixed name, so that what a killed process leaves is reused and never piles up.
   const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
-  // Two copies of the game that quit together must take turns with that name.
+  const std::scoped_lock turn(replaceGuard);
   OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-  folder.Lock();
-  if (WaitsToBeMovedAside(path)) MoveAside(path);
+  // Another program that writes into a folder that no game holds must take turns with that name.
+  if (!IsHeld(folder)) folder.Lock();
+  const std::optional<fs::path> aside = IsStuck(path) ? MoveAside(path) : std::nullopt;
   try {
     // Whatever stands at the name, a link above all, is removed rather than written through.
     std::error_code ignored;
@@ -151,9 +212,10 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     throw;
   }
   folder.Sync();
+  return aside;
 }
 
-fs::path MoveAside(const fs::path& path) {
+std::optional<fs::path> MoveAside(const fs::path& path) {
   try {
     for (int number = 1;; ++number) {
       const fs::path aside = path.string() + ".unreadable-" + std::to_string(number);
@@ -161,35 +223,46 @@ fs::path MoveAside(const fs::path& path) {
       MarkStuck(path, false);
       return aside;
     }
-  } catch (const std::system_error&) {
-    MarkStuck(path, true);
+  } catch (const std::system_error& error) {
+    MarkStuck(path, !IsAbsence(error));
+    if (IsAbsence(error)) return std::nullopt;
     throw;
   }
 }
 
-bool WaitsToBeMovedAside(const fs::path& path) {
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(path, error))) return false;
-  const std::scoped_lock lock(stuckGuard);
-  return stuckFiles.contains(path);
+FolderInUse::FolderInUse(const fs::path& folder)
+    : std::runtime_error("The game is already running on " + folder.string()) {}
+
+HeldFolder::HeldFolder(const fs::path& path) : folder(std::make_unique<OpenFile>(path, O_RDONLY | O_DIRECTORY)) {
+  if (TEMP_FAILURE_RETRY(::flock(folder->Descriptor(), LOCK_EX | LOCK_NB)) == 0) {
+    const std::scoped_lock lock(heldGuard);
+    HeldFolders().insert(IdOf(folder->Status()));
+    isLocked = true;
+  } else if (errno == EWOULDBLOCK) {
+    throw FolderInUse(path);
+  }
 }
 
-AppendedFile::AppendedFile(const fs::path& name) : path(name) {
-  OpenFile file(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
-  file.RequireRegular();
+HeldFolder::~HeldFolder() {
+  if (!isLocked) return;
+  const std::scoped_lock lock(heldGuard);
+  HeldFolders().erase(IdOf(folder->Status()));
+}
+
+AppendedFile::AppendedFile(const fs::path& path) : file(OpenToAppend(path)) {
   // What another process tore off, or was killed writing, ends a line of its own.
   char last = '\n';
-  const off_t size = file.Status().st_size;
-  if (size > 0 && ::pread(file.Descriptor(), &last, 1, size - 1) == 1) isTorn = last != '\n';
-  descriptor = file.Release();
+  const off_t size = file->Status().st_size;
+  if (size > 0 && ::pread(file->Descriptor(), &last, 1, size - 1) == 1) isTorn = last != '\n';
 }
 
-AppendedFile::~AppendedFile() { ::close(descriptor); }
+AppendedFile::~AppendedFile() = default;
 
 void AppendedFile::AppendLine(std::string_view line) {
   std::string bytes = isTorn ? "\n" : "";
   bytes.append(line);
   bytes += '\n';
+  const int descriptor = file->Descriptor();
   const off_t end = ::lseek(descriptor, 0, SEEK_END);
   std::string_view rest = bytes;
   while (!rest.empty()) {
@@ -197,17 +270,13 @@ void AppendedFile::AppendLine(std::string_view line) {
     if (count < 0) {
       const int reason = errno;
       if (rest.size() < bytes.size() && (end < 0 || ::ftruncate(descriptor, end) != 0)) isTorn = true;
-      throw std::system_error(reason, std::generic_category(), path.string());
+      throw std::system_error(reason, std::generic_category(), file->Path().string());
     }
     rest.remove_prefix(static_cast<std::size_t>(count));
   }
   isTorn = false;
 }
 
-std::size_t AppendedFile::Size() const {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0) throw std::system_error(errno, std::generic_category(), path.string());
-  return static_cast<std::size_t>(status.st_size);
-}
+std::size_t AppendedFile::Size() const { return static_cast<std::size_t>(file->Status().st_size); }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,22 +12,50 @@
 // writes through a link that stands where a file of ours should be.
 namespace engine {
 
+class OpenFile;
+
 // Far more than any file of the game's own, and far less than the memory.
 constexpr std::size_t kLargestReadFile = 256 << 20;
 
 // Reads a regular file whole. Anything else at that name, or a file larger than `largest` bytes, is refused.
 std::string ReadFile(const std::filesystem::path& path, std::size_t largest = kLargestReadFile);
+// The same, but nothing when there is no file of that name. Any other failure throws, since the file may be there.
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path, std::size_t largest = kLargestReadFile);
 
-// Writes a temporary file, syncs it and renames it, so that `path` always holds the old bytes or the new ones.
-// A path that `MoveAside` could not move is moved before it is written; until it can be, nothing is written there.
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+// Writes a temporary file, syncs it and renames it, so that `path` always holds the old bytes or the new ones. Refuses
+// more than `largest` bytes, which `ReadFile` would refuse to read back.
+// A file that `MoveAside` could not move is moved first, and the place it went is returned; until it can be moved,
+// nothing is written there.
+std::optional<std::filesystem::path> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                                 std::size_t largest = kLargestReadFile);
 
-// Renames a file that could not be understood to "<name>.unreadable-N", replacing no earlier one. Returns the new path.
-// A file that it fails to move waits to be moved: `ReplaceFile` moves it first, and writes nothing over it.
-std::filesystem::path MoveAside(const std::filesystem::path& path);
-bool WaitsToBeMovedAside(const std::filesystem::path& path);
+// Renames a file that could not be read or understood to "<name>.unreadable-N", replacing no earlier one, and returns
+// the new path; nothing when there is no file of that name. A file that it fails to move for any other reason waits to
+// be moved: `ReplaceFile` moves it first, and writes nothing over it.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
-// A regular file that grows by whole lines at its end, opened without following a link.
+// Thrown when another process holds the folder.
+class FolderInUse : public std::runtime_error {
+ public:
+  explicit FolderInUse(const std::filesystem::path& folder);
+};
+
+// A folder that this process holds while this lives: another process that asks for it throws `FolderInUse`, and a
+// killed process holds nothing. `ReplaceFile` in it then takes turns only with this process's own threads. Where the
+// file system has no locks, nothing is held and nothing is refused.
+class HeldFolder {
+ public:
+  explicit HeldFolder(const std::filesystem::path& path);
+  HeldFolder(const HeldFolder&) = delete;
+  ~HeldFolder();
+
+ private:
+  std::unique_ptr<OpenFile> folder;
+  bool isLocked = false;
+};
+
+// A regular file that grows by whole lines at its end, opened without following a link. One that has another name as
+// well, such as a hard link from outside the folder, is not ours to add to: it is moved aside, and a new one begun.
 class AppendedFile {
  public:
   explicit AppendedFile(const std::filesystem::path& path);
@@ -36,8 +67,7 @@ class AppendedFile {
   std::size_t Size() const;
 
  private:
-  std::filesystem::path path;
-  int descriptor = -1;
+  std::unique_ptr<OpenFile> file;
   // A partial write that could not be cut off: the next record starts on a line of its own.
   bool isTorn = false;
 };

@@ -32,8 +32,9 @@ class Journal {
     Json line{{"service", service}, {"name", name}, {"values", Json::object()}};
     for (const auto& [key, value] : values) line["values"][key] = ToJson(value);
 
+    if (isOff) return;
     try {
-      if (!file) file.emplace(path);
+      if (!file) Open();
       if (file->Size() >= kRotationSize) Rotate();
       file->AppendLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
     } catch (const std::system_error&) {
@@ -42,16 +43,27 @@ class Journal {
   }
 
  private:
+  // A file that cannot be opened, such as anything but a file at that name, turns the journal off for the run.
+  void Open() {
+    try {
+      file.emplace(path);
+    } catch (const std::system_error&) {
+      isOff = true;
+      throw;
+    }
+  }
+
   void Rotate() {
     file.reset();
     std::error_code error;
     std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
     if (error) std::filesystem::remove(path, error);
-    file.emplace(path);
+    Open();
   }
 
   const std::filesystem::path path = Application::Current().DataFolder() / "analytics.jsonl";
   std::optional<AppendedFile> file;
+  bool isOff = false;
   bool hasWarned = false;
 };
 

@@ -39,7 +39,8 @@ Application::Application(Options startOptions, ComponentTypes types) : options(s
   try {
     ResetStatics();
     Content::SetFolder(options.contentDir);
-    options.dataDir = PrepareDataFolder(options.dataDir, Settings::Get().productName);
+    dataFolder = std::make_unique<engine::DataFolder>(options.dataDir, Settings::Get().productName);
+    options.dataDir = dataFolder->path;
     AddEngineTypes(types);
     Service<ComponentTypes>() = std::move(types);
     Random::Seed(options.seed ? *options.seed : std::random_device()());

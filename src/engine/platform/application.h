@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/core/date_time.h"
 
 namespace engine {
+
+class DataFolder;
 
 struct Options {
   // Empty means the user's preference folder.
@@ -32,7 +35,8 @@ class Application {
  public:
   static constexpr double kSimulatedFrame = 1.0 / 60;
 
-  // `types` are the game's component classes. Throws when the data folder, the settings or the display are unusable.
+  // `types` are the game's component classes. Throws when the data folder, the settings or the display are unusable,
+  // and `FolderInUse` when another copy of the game runs on that data folder.
   Application(Options options, ComponentTypes types);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -63,6 +67,8 @@ class Application {
   void Shutdown();
 
   Options options;
+  // Held until everything has been saved and destroyed.
+  std::unique_ptr<engine::DataFolder> dataFolder;
   // Game time that physics has not stepped through yet.
   double unsteppedTime = 0;
   bool isPaused = false;

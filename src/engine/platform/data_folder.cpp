@@ -45,7 +45,10 @@ std::error_code TryWritingInto(const std::filesystem::path& folder) {
     close(unnamed);
     return {};
   }
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return {errno, std::generic_category()};
+  // A file system of the kernel's own, such as /proc, answers EPERM; the named file tells whether any file can be made.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != EPERM) {
+    return {errno, std::generic_category()};
+  }
   return TryWritingNamedInto(folder);
 }
 
@@ -57,19 +60,19 @@ bool IsFullOrLocked(std::error_code error) {
 
 }  // namespace
 
-std::filesystem::path PrepareDataFolder(std::filesystem::path folder, const std::string& productName) {
-  folder = folder.empty() ? PreferenceFolder(productName) : std::filesystem::absolute(folder);
+DataFolder::DataFolder(std::filesystem::path folder, const std::string& productName)
+    : path(folder.empty() ? PreferenceFolder(productName) : std::filesystem::absolute(folder)) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error) {
-    error = TryWritingInto(folder);
-    if (IsFullOrLocked(error)) {
-      Log::Warning("Nothing can be saved in {} for now: {}", folder.string(), error.message());
-      return folder;
-    }
+  std::filesystem::create_directories(path, error);
+  if (error) throw std::system_error(error, "The data folder " + path.string() + " is unusable");
+  // Before anything is written, so that a second copy of the game writes nothing.
+  held = std::make_unique<HeldFolder>(path);
+  error = TryWritingInto(path);
+  if (IsFullOrLocked(error)) {
+    Log::Warning("Nothing can be saved in {} for now: {}", path.string(), error.message());
+  } else if (error) {
+    throw std::system_error(error, "The data folder " + path.string() + " is unusable");
   }
-  if (error) throw std::system_error(error, "The data folder " + folder.string() + " is unusable");
-  return folder;
 }
 
 }  // namespace engine

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/core/files.h"
 
 namespace engine {
 
-// Makes `folder`, or the user's preference folder for the product when that is empty, and returns its full path.
+// The folder of the saved game, held for one run: a second copy of the game on it throws `FolderInUse` and writes
+// nothing. Made when it is missing: `folder`, or the user's preference folder for the product when that is empty.
 // Throws when it cannot be made or is no place for files. One that is full or write-protected only gets a warning.
-std::filesystem::path PrepareDataFolder(std::filesystem::path folder, const std::string& productName);
+class DataFolder {
+ public:
+  DataFolder(std::filesystem::path folder, const std::string& productName);
+
+  // Whole.
+  const std::filesystem::path path;
+
+ private:
+  std::unique_ptr<HeldFolder> held;
+};
 
 }  // namespace engine

@@ -22,20 +22,54 @@ T Saturated(double number) {
   return static_cast<T>(std::clamp<double>(number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
-struct Store {
-  Store() {
-    try {
-      if (std::filesystem::exists(std::filesystem::symlink_status(file))) Load();
-    } catch (const std::exception& error) {
-      Log::Error("The preferences are unreadable and could not be set aside: {}", error.what());
-    }
+// Reads a flat object of strings and numbers straight into the values. No document is built, so that memory that runs
+// out midway leaves nothing behind whose destruction would need more.
+struct ValuesReader final : nlohmann::json_sax<Json> {
+  bool null() override { return false; }
+  bool boolean(bool) override { return false; }
+  bool number_integer(number_integer_t number) override { return Take(Saturated<int>(static_cast<double>(number))); }
+  bool number_unsigned(number_unsigned_t number) override { return Take(Saturated<int>(static_cast<double>(number))); }
+  bool number_float(number_float_t number, const string_t&) override { return Take(Saturated<float>(number)); }
+  bool string(string_t& text) override { return Take(std::move(text)); }
+  bool binary(binary_t&) override { return false; }
+  // Only the outermost.
+  bool start_object(std::size_t) override { return !std::exchange(isOpen, true); }
+  bool key(string_t& name) override {
+    lastKey = std::move(name);
+    return true;
+  }
+  bool end_object() override {
+    isWhole = true;
+    return true;
+  }
+  bool start_array(std::size_t) override { return false; }
+  bool end_array() override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  bool Take(Value value) {
+    if (!isOpen) return false;
+    values[lastKey] = std::move(value);
+    return true;
   }
 
-  void Load() {
+  Preferences::Values values;
+  std::string lastKey;
+  bool isOpen = false;
+  bool isWhole = false;
+};
+
+// Some kilobytes in use; more than this is no file of ours, and would take long to parse.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+struct Store {
+  // Any failure to read the file, or to understand it, leaves it aside and unwritten, since it may be the player's.
+  Store() {
     std::optional<Preferences::Values> loaded;
     try {
-      loaded = Preferences::Parse(ReadFile(file));
-    } catch (const std::system_error& error) {
+      const std::optional<std::string> bytes = ReadFileIfAny(file, kLargestFile);
+      if (!bytes) return;
+      loaded = Preferences::Parse(*bytes);
+    } catch (const std::exception& error) {
       Log::Warning(error.what());
     }
     if (loaded) {
@@ -47,7 +81,15 @@ struct Store {
 
   // One that cannot be moved now is moved before anything is written over it.
   void SetAside() const {
-    Log::Warning("The preferences are unreadable; they are kept as {}", MoveAside(file).string());
+    try {
+      if (const std::optional<std::filesystem::path> aside = MoveAside(file)) KeptAs(*aside);
+    } catch (const std::exception& error) {
+      Log::Error("The preferences are unreadable and could not be set aside: {}", error.what());
+    }
+  }
+
+  static void KeptAs(const std::filesystem::path& aside) {
+    Log::Warning("The preferences are unreadable; they are kept as {}", aside.string());
   }
 
   template <class T>
@@ -111,8 +153,7 @@ void Preferences::Save() {
   Store* store = FindService<Store>();
   if (!store || !store->hasChanged) return;
   try {
-    if (WaitsToBeMovedAside(store->file)) store->SetAside();
-    ReplaceFile(store->file, ToText(store->values));
+    if (const auto aside = ReplaceFile(store->file, ToText(store->values), kLargestFile)) Store::KeptAs(*aside);
     store->hasChanged = false;
   } catch (const std::exception& error) {
     Log::Error("The preferences could not be saved: {}", error.what());
@@ -120,21 +161,9 @@ void Preferences::Save() {
 }
 
 std::optional<Preferences::Values> Preferences::Parse(std::string_view bytes) {
-  const Json json = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return std::nullopt;
-  Values values;
-  for (const auto& [key, value] : json.items()) {
-    if (value.is_string()) {
-      values[key] = value.get<std::string>();
-    } else if (value.is_number_integer()) {
-      values[key] = Saturated<int>(value.get<double>());
-    } else if (value.is_number_float()) {
-      values[key] = Saturated<float>(value.get<double>());
-    } else {
-      return std::nullopt;
-    }
-  }
-  return values;
+  ValuesReader reader;
+  if (!Json::sax_parse(bytes, &reader) || !reader.isWhole) return std::nullopt;
+  return std::move(reader.values);
 }
 
 std::string Preferences::ToText(const Values& values) {

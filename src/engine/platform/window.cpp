@@ -103,6 +103,10 @@ void OpenProductWindow() {
   if (!settings.icon.empty()) Display::SetIcon(Content::Load<Picture>(settings.icon)->Pixels());
 }
 
+bool ShowMessage(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void PumpWindowEvents(Application& application) {
   for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event, application);
 }

@@ -48,7 +48,9 @@ TEST_F(ReplacedFile, NeverWritesThroughALinkAtItsTemporaryName) {
   EXPECT_EQ(ReadFile(victim), "theirs");
 }
 
-TEST_F(ReplacedFile, GivesUpOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFile) {
+TEST_F(ReplacedFile, GivesUpSoonOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFile) {
+  // No game holds the folder, which would keep every other program out.
+  Quit();
   const fs::path path = options.dataDir / "save";
   ReplaceFile(path, "old");
   const int folder = open(options.dataDir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -62,7 +64,8 @@ TEST_F(ReplacedFile, GivesUpOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFile) {
   });
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(ReplaceFile(path, "new"), std::system_error);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  // Well within a frame or two, so that a save that meets such a lock holds no game up.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
   EXPECT_EQ(ReadFile(path), "old");
 }
 
@@ -100,7 +103,7 @@ TEST_F(Journal, KeepsEveryLineWholeWhenTheDiskFillsOrAnotherTore) {
   CatchQuitSignals();
   analytics->LogEvent("first", {});
   {
-    const FullDisk full({}, fs::file_size(File()) + 20);
+    const FullDisk full(fs::file_size(File()) + 20);
     analytics->LogEvent("second", {{"long", std::string(100, 'x')}});
   }
   analytics->LogEvent("third", {});
@@ -123,6 +126,35 @@ TEST_F(Journal, NeverWritesThroughALink) {
   analytics->LogEvent("first", {});
   EXPECT_EQ(ReadFile(victim), "theirs");
   EXPECT_EQ(Logged("Cannot write"), 1);
+  // Off for the run, rather than tried again at every event.
+  fs::remove(File());
+  analytics->LogEvent("second", {});
+  EXPECT_FALSE(fs::exists(File()));
+}
+
+// A file with another name is someone else's as well, wherever that name is.
+TEST_F(Journal, SetsAsideAFileWithAnotherNameAndBeginsAnother) {
+  const fs::path victim = options.dataDir / "victim";
+  ReplaceFile(victim, "theirs\n");
+  fs::create_hard_link(victim, File());
+  analytics->LogEvent("first", {});
+  EXPECT_EQ(ReadFile(victim), "theirs\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"first"});
+  EXPECT_EQ(fs::hard_link_count(File().string() + ".unreadable-1"), 2u);
+}
+
+// Absence is no failure: a file that comes later is ours to write.
+TEST_F(ReplacedFile, MovesNothingAsideThatIsNotThere) {
+  const fs::path path = options.dataDir / "save";
+  EXPECT_EQ(MoveAside(path), std::nullopt);
+  fs::create_symlink("nowhere", path);
+  EXPECT_EQ(ReadFileIfAny(options.dataDir / "none"), std::nullopt);
+  EXPECT_THROW(ReadFileIfAny(path), std::system_error);
+  fs::remove(path);
+  ReplaceFile(path, "theirs");
+  EXPECT_EQ(ReplaceFile(path, "ours"), std::nullopt);
+  EXPECT_EQ(ReadFile(path), "ours");
+  EXPECT_FALSE(fs::exists(path.string() + ".unreadable-1"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "support/engine_test.h"
+#include "support/hostile_disk.h"
 
 using namespace engine;
 
@@ -46,6 +47,37 @@ TEST_F(StoredPreferences, AnUnreadableFileIsSetAsideAndDefaultsHold) {
   Preferences::SetInt("level", 2);
   Preferences::Save();
   EXPECT_EQ(ReadFile(File().string() + ".unreadable-1"), R"({"level": 4, )");
+}
+
+// No real preferences file comes near a megabyte, and memory can run out while parsing a small one.
+TEST_F(StoredPreferences, AFileTooLargeOrTooDenseForTheMemoryIsSetAsideAndNeverWrittenOver) {
+  const std::string large = R"({"level": 4, "padding": ")" + std::string(2 << 20, 'x') + "\"}";
+  std::string dense = R"({"level": 4)";
+  for (int key = 0; key < 80'000; ++key) dense += fmt::format(R"(, "k{}": 0)", key);
+  dense += "}";
+  const struct {
+    const std::string& bytes;
+    std::size_t memory;
+  } cases[] = {{large, 0}, {dense, 4 << 20}};
+  int kept = 0;
+  for (const auto& [bytes, memory] : cases) {
+    SCOPED_TRACE(bytes.size());
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own memory cannot be limited.
+    if (memory > 0) continue;
+#endif
+    Quit();
+    ReplaceFile(File(), bytes);
+    Start();
+    {
+      const AddressSpaceLimit limit(memory);
+      EXPECT_EQ(Preferences::GetInt("level", 1), 1);
+    }
+    Preferences::SetInt("level", 2);
+    Preferences::Save();
+    EXPECT_TRUE(ReadFile(fmt::format("{}.unreadable-{}", File().string(), ++kept)) == bytes);
+    EXPECT_EQ(Logged("could not be set aside"), 0);
+  }
 }
 
 TEST_F(StoredPreferences, AFailedSaveIsLoggedAndMadeUpForLater) {
