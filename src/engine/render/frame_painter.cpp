@@ -157,7 +157,7 @@ void FramePainter::PaintOverlaysAndFlyingParticles(const View& view) {
   std::unordered_map<const Overlay*, std::vector<const ParticleSystem*>> held;
   std::vector<const ParticleSystem*> free;
   for (const ParticleSystem* system : SeenParticleSystems(view)) {
-    const Overlay* holder = system->Object().GetComponentInParent<Overlay>().Get();
+    const Overlay* holder = system->Canvas();
     const bool isPainted = holder && std::ranges::find(overlays, holder) != overlays.end();
     (isPainted ? held[holder] : free).push_back(system);
   }

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,8 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::Validate() const {
   if (duration <= 0) throw ContentError("duration must be above 0");
 }
+
+void ParticleSystem::FindCanvas() { canvas = Object().GetComponentInParent<Overlay>(); }
 
 void ParticleSystem::OnEnable() {
   if (playOnEnable) Play();

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/content/event.h"
+#include "engine/render/overlay.h"
 #include "engine/render/particle_effect.h"
 #include "engine/scene/roster.h"
 
@@ -54,22 +55,29 @@ class ParticleSystem final : public Component, public RosterMember<ParticleSyste
   std::span<Particle> Particles() { return particles; }
   std::span<const Particle> Particles() const { return particles; }
   std::span<const Salvo> Salvos() const { return salvos; }
+  // The nearest overlay on the object or above it, which paints the particles in its own turn; null outside them all.
+  const Overlay* Canvas() const { return canvas.Get(); }
 
   // Steps every playing system by one frame.
   static void UpdateAll();
 
   void Describe(Fields& fields) override;
   void Validate() const override;
+  void OnCreate() override { FindCanvas(); }
   void OnEnable() override;
   void OnDisable() override;
+  void OnAncestryChanged() override { FindCanvas(); }
 
  private:
+  void FindCanvas();
   void Step(float seconds);
   void StepEmission(float seconds);
 
   std::vector<Particle> particles;
   std::vector<Salvo> salvos;
   std::optional<float> startLifetime;
+  // Kept as the hierarchy changes, since painting asks for it every frame.
+  Ref<Overlay> canvas;
   bool isEmitting = false;
   float emissionTime = 0;
   // The part of a particle that the rate has earned but not yet emitted.

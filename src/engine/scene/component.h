@@ -69,6 +69,9 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   // Only for a component that was created.
   virtual void OnDestroy() {}
+  // Once the line from the object up to its root has changed: it or an ancestor has moved to another parent, or has
+  // gained or lost a component. Only for a component that was created.
+  virtual void OnAncestryChanged() {}
 
   // Both objects of an overlap hear of it, when at least one of the two colliders is a trigger.
   virtual void OnTriggerEnter(Collider& /*other*/) {}

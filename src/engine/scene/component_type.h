@@ -18,6 +18,7 @@ struct ComponentType {
   std::string name;
   std::unique_ptr<Component> (*make)();
   std::array<bool, kFrameHookCount> overrides;
+  bool hearsAncestry;
 
   template <std::derived_from<Component> T>
   static const ComponentType& Of() {
@@ -26,9 +27,11 @@ struct ComponentType {
     constexpr bool plainFixed = requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
     constexpr bool plainUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
     constexpr bool plainLate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
+    constexpr bool plainAncestry = requires { requires std::same_as<decltype(&T::OnAncestryChanged), Inherited>; };
     static const ComponentType type{ReadableName(typeid(T)),
                                     []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                    {!plainFixed, !plainUpdate, !plainLate}};
+                                    {!plainFixed, !plainUpdate, !plainLate},
+                                    !plainAncestry};
     return type;
   }
 };

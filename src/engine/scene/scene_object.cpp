@@ -47,7 +47,9 @@ Component& SceneObject::Attach(const ComponentType& type) {
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
   Component& component = Attach(type);
-  World::Get().Refresh(component);
+  World& world = World::Get();
+  world.Refresh(component);
+  world.NotifyAncestryChanged(*this);
   return component;
 }
 

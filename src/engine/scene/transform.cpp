@@ -90,6 +90,7 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     localScale = parent ? DivideOrZero(scale, parent->WorldScale()) : scale;
   }
   world.RefreshActivation({&Object()});
+  world.NotifyAncestryChanged(Object());
 }
 
 Transform& Transform::Root() { return parent ? parent->Root() : *this; }

@@ -73,7 +73,9 @@ void World::DestroyDoomed() {
     component->SetEnabled(false);
     Retire(*component);
     component->Untrack();
-    graveyard.push_back(Extract(component->object->components, *component));
+    SceneObject& object = *component->object;
+    graveyard.push_back(Extract(object.components, *component));
+    NotifyAncestryChanged(object);
   }
   doomedComponents.clear();
   graveyard.clear();
@@ -161,6 +163,19 @@ void World::Refresh(Component& component) {
   }
   const bool shouldLive = component.IsAlive() && component.object->isActiveInHierarchy && component.isEnabled;
   if (shouldLive != component.isLive) SetLive(component, shouldLive);
+}
+
+void World::NotifyAncestryChanged(SceneObject& root) {
+  // All are found before the first hook, which may move them again.
+  std::vector<Ref<Component>> listeners;
+  Visit(root, [&](SceneObject& object) {
+    for (const auto& component : object.components) {
+      if (component->isCreated && component->type->hearsAncestry) listeners.emplace_back(component.get());
+    }
+  });
+  for (const Ref<Component>& listener : listeners) {
+    if (listener) Call(*listener, &Component::OnAncestryChanged);
+  }
 }
 
 void World::SetLive(Component& component, bool isLive) {

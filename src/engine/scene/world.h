@@ -44,6 +44,8 @@ class World {
   // Brings the objects below `roots` in line with their active flags, running the hooks that this calls for.
   void RefreshActivation(const std::vector<SceneObject*>& roots);
   void Refresh(Component& component);
+  // Runs `OnAncestryChanged` on `root` and below it, where a component was created and overrides it.
+  void NotifyAncestryChanged(SceneObject& root);
 
   void DestroyLater(SceneObject& object, float delay);
   void DestroyLater(Component& component) { doomedComponents.emplace_back(component); }

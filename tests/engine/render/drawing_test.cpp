@@ -309,6 +309,45 @@ TEST_F(DrawingTest, AParticleInsideAnOverlayIsPaintedInItsTurnAndOthersFlyOverAl
   EXPECT_EQ(Display::Statistics().drawCalls, 1);
 }
 
+// Painting asks no hierarchy which overlay holds a system: the system keeps it as the hierarchy changes.
+TEST_F(DrawingTest, AParticleMovedIntoOrOutOfAnOverlayOrUnderOneThatComesOrGoesIsPaintedInTheRightTurn) {
+  Painting& below = Make<Painting>("Below");
+  below.paint = [](QuadBatch&) {};
+  Painting& above = Make<Painting>("Above");
+  above.sortOrder = 1;
+  above.paint = [](QuadBatch& batch) { batch.Add(FlatQuad(kZero, kRight * 6.0f, kUp * 2.0f, {0, 1, 0, 1}), nullptr); };
+  ParticleSystem& system = Make<ParticleSystem>("Sparks");
+  system.effect = std::make_shared<ParticleEffect>();
+  system.effect->picture = Solid(kRed);
+  system.effect->size = {2, 2};
+  system.effect->lifetime = {100, 100};
+  system.Emit(1);
+  SceneObject& holder = SceneObject::Create("Holder");
+  Transform& sparks = system.GetTransform();
+
+  const auto gainOverlay = [&] {
+    Painting& over = holder.AddComponent<Painting>();
+    over.sortOrder = 2;
+    over.paint = [](QuadBatch&) {};
+  };
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] { sparks.SetParent(below.GetTransform()); },
+      [&] { sparks.SetParent(holder.GetTransform()); },
+      [&] { holder.GetTransform().SetParent(below.GetTransform()); },
+      gainOverlay,
+      [&] { holder.GetComponent<Painting>()->Destroy(); },
+      [&] { holder.GetTransform().SetParent(nullptr); },
+  };
+  const Pixel seen[] = {kRed, kGreen, kRed, kGreen, kRed, kGreen, kRed};
+  for (std::size_t step = 0; step < std::size(steps); ++step) {
+    steps[step]();
+    RunFrames();
+    Shoot();
+    EXPECT_EQ(At(0, 0), seen[step]) << "after step " << step;
+  }
+}
+
 TEST_F(DrawingTest, AShadowFallsOnTheGroundButNotOnWhatStandsAboveIt) {
   camera->GetTransform().localPosition = {0, 10, 0};
   camera->GetTransform().localRotation = Euler({90, 0, 0});

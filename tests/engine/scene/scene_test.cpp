@@ -56,9 +56,17 @@ class Ticker final : public Component {
   void OnUpdate() override { onUpdate(); }
 };
 
+class Lineage final : public Component {
+ private:
+  void OnAncestryChanged() override { calls.push_back(Name() + " ancestry"); }
+};
+
 class SceneTest : public EngineTest {
  protected:
-  SceneTest() { types.Add<Probe>(); }
+  SceneTest() {
+    types.Add<Probe>();
+    types.Add<Lineage>();
+  }
 };
 
 constexpr const char* kPair = R"([{"name": "A", "components": {"Probe": {"other": "B",
@@ -185,6 +193,30 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(child.Position(), {3, 0, 0}), 1e-5f);
     EXPECT_LT(Distance(child.Forward(), kRight), 1e-5f);
     EXPECT_EQ(child.WorldScale(), Vec3(2));
+  }
+}
+
+TEST_F(SceneTest, AMoveOrAComponentGainedOrLostReachesTheCreatedComponentsAtAndBelowIt) {
+  LoadObjects(R"([{"name": "A", "components": {"Lineage": {}}, "children": [{"name": "B", "components": {"Lineage": {}},
+                   "children": [{"name": "C", "components": {"Lineage": {}, "Probe": {}}}]}]},
+                  {"name": "Shelf", "active": false, "children": [{"name": "Unmade", "components": {"Lineage": {}}}]}])");
+  TakeCalls();
+  SceneObject& b = Named("B");
+  SceneObject& shelf = Named("Shelf");
+  const std::function<void()> changes[] = {
+      [&] { b.GetTransform().SetParent(shelf.GetTransform()); },
+      [&] { b.AddComponent<Ticker>(); },
+      [&] { Named("C").GetComponent<Probe>()->Destroy(); },
+      [&] { Named("Unmade").GetTransform().SetParent(b.GetTransform()); },
+  };
+  const std::vector<std::string> heard[] = {
+      {"B ancestry", "C ancestry"}, {"B ancestry", "C ancestry"}, {"C ancestry"}, {}};
+  for (std::size_t change = 0; change < std::size(changes); ++change) {
+    changes[change]();
+    RunFrames();
+    std::vector<std::string> ancestry = TakeCalls();
+    std::erase_if(ancestry, [](const std::string& call) { return !call.ends_with(" ancestry"); });
+    EXPECT_EQ(ancestry, heard[change]) << "change " << change;
   }
 }
 
