@@ -233,7 +233,13 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
 FolderInUse::FolderInUse(const fs::path& folder)
     : std::runtime_error("The game is already running on " + folder.string()) {}
 
-HeldFolder::HeldFolder(const fs::path& path) : folder(std::make_unique<OpenFile>(path, O_RDONLY | O_DIRECTORY)) {
+HeldFolder::HeldFolder(const fs::path& path) {
+  try {
+    folder = std::make_unique<OpenFile>(path, O_RDONLY | O_DIRECTORY);
+  } catch (const std::system_error&) {
+    // Without read permission it cannot be locked, nor can anything be saved in it: trying to tells why.
+    return;
+  }
   if (TEMP_FAILURE_RETRY(::flock(folder->Descriptor(), LOCK_EX | LOCK_NB)) == 0) {
     const std::scoped_lock lock(heldGuard);
     HeldFolders().insert(IdOf(folder->Status()));

@@ -42,7 +42,7 @@ class FolderInUse : public std::runtime_error {
 
 // A folder that this process holds while this lives: another process that asks for it throws `FolderInUse`, and a
 // killed process holds nothing. `ReplaceFile` in it then takes turns only with this process's own threads. Where the
-// file system has no locks, nothing is held and nothing is refused.
+// file system has no locks, or the folder cannot be read, nothing is held and nothing is refused.
 class HeldFolder {
  public:
   explicit HeldFolder(const std::filesystem::path& path);
