@@ -6,9 +6,16 @@
 
 using namespace engine;
 
-Driver::Driver(Application& application)
+Driver::Driver(Application& application, bool waits)
     : application(application), playtest(application, std::make_unique<TorvaneGame>()) {
-  Do("until Play 30");
+  if (!waits) Do("until Play 30");
+}
+
+void Driver::Start(const std::function<void()>& runFrame) {
+  for (int frame = 0; !GameStateManager::IsIn(GameState::Play); ++frame) {
+    if (frame == 30 * 60) throw std::runtime_error("the first stage did not come into play within 30 s");
+    runFrame();
+  }
 }
 
 void Driver::Do(const std::string& command) {

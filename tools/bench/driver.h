@@ -6,8 +6,11 @@
 // Takes the game to where a measurement begins. Whatever fails, throws.
 class Driver {
  public:
-  // Runs a new player's game until the first stage is in play.
-  explicit Driver(engine::Application& application);
+  // Runs a new player's game until the first stage is in play, or leaves that to `Start` when `waits`.
+  explicit Driver(engine::Application& application, bool waits = false);
+
+  // Runs a new player's game from its first frame until the first stage is in play, calling `runFrame` for each frame.
+  void Start(const std::function<void()>& runFrame);
 
   // A command of docs/playtest.md.
   void Do(const std::string& command);

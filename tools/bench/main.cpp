@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
           },
       .play =
           [&](engine::Application& application) {
-            Driver driver(application);
+            Driver driver(application, /*waits=*/request.wantsScreens);
             std::cout << Measure(driver, request).dump() << std::endl;
             if (!request.shot.empty()) driver.Do("shot " + request.shot);
           }};

@@ -83,19 +83,41 @@ std::vector<Asset<StageData>> AllStages() {
   return stages;
 }
 
-Reply TimeScreen(Driver& driver) {
+// The frames of one screen.
+struct ScreenRecord {
   Series frameMs, frameCpuMs, mainThreadMs;
-  for (int frame = 0; frame < kFramesPerScreen; ++frame) {
+  std::int64_t mostTexels = 0;
+
+  void RunFrame(Application& application) {
     const double wall = WallMs(), allThreads = ProcessCpuMs(), thisThread = ThreadCpuMs();
-    driver.application.Frame();
+    application.Frame();
     frameMs.Add(WallMs() - wall);
     frameCpuMs.Add(ProcessCpuMs() - allThreads);
     mainThreadMs.Add(ThreadCpuMs() - thisThread);
+    mostTexels = std::max(mostTexels, Display::Statistics().uploadedTexels);
   }
-  return {{"frame_ms", frameMs.Mean()},
-          {"frame_p99_ms", frameMs.Quantile(0.99)},
-          {"frame_cpu_ms", frameCpuMs.Mean()},
-          {"longest_hitch_ms", mainThreadMs.Highest()}};
+
+  Reply Summary() const {
+    return {{"frame_ms", frameMs.Mean()},
+            {"frame_p99_ms", frameMs.Quantile(0.99)},
+            {"frame_cpu_ms", frameCpuMs.Mean()},
+            {"longest_hitch_ms", mainThreadMs.Highest()},
+            {"most_texels", mostTexels}};
+  }
+};
+
+Reply TimeScreen(Driver& driver) {
+  ScreenRecord record;
+  for (int frame = 0; frame < kFramesPerScreen; ++frame) record.RunFrame(driver.application);
+  return record.Summary();
+}
+
+Reply TimeSplash(Driver& driver) {
+  // The first frame loads the first scene, and the window shows only once it has ended.
+  driver.application.Frame();
+  ScreenRecord record;
+  driver.Start([&] { record.RunFrame(driver.application); });
+  return record.Summary();
 }
 
 }  // namespace
@@ -153,6 +175,7 @@ Reply MeasureStageLoads(Driver& driver, int loads, bool skipsDrawing) {
 
 Reply MeasureScreens(Driver& driver) {
   Reply reply;
+  reply["splash"] = TimeSplash(driver);
   reply["battle"] = TimeScreen(driver);
   driver.Win();
   reply["result"] = TimeScreen(driver);

@@ -19,14 +19,14 @@ bool IsShared(glm::ivec2 room) {
   return room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
 }
 
-// `source` premultiplied and moved in by `margin`, its edge pixels repeated out to `size`.
-Bitmap Framed(const Bitmap& source, glm::ivec2 size, int margin) {
+// Rows from `firstRow` on of `source` premultiplied and moved in by `margin`, its edge pixels repeated outwards.
+Bitmap Framed(const Bitmap& source, glm::ivec2 size, int margin, int firstRow = 0) {
   Bitmap framed(size.x, size.y);
   if (source.pixels.empty()) return framed;
   for (int y = 0; y < size.y; ++y) {
+    const int sourceY = std::clamp(firstRow + y - margin, 0, source.height - 1);
     for (int x = 0; x < size.x; ++x) {
-      const Pixel p =
-          source.At(std::clamp(x - margin, 0, source.width - 1), std::clamp(y - margin, 0, source.height - 1));
+      const Pixel p = source.At(std::clamp(x - margin, 0, source.width - 1), sourceY);
       const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
       framed.At(x, y) = {scaled(p.r), scaled(p.g), scaled(p.b), p.a};
     }
@@ -56,31 +56,56 @@ void SetSampling(GLint wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+glm::ivec2 RoomFor(int width, int height) { return {WithMargins(width), WithMargins(height)}; }
+
 }  // namespace
 
 const Atlas::Place& Atlas::Find(const Picture& picture) {
   if (const auto known = places.find(picture.Id()); known != places.end()) return known->second;
-
-  const Bitmap& pixels = picture.Pixels();
-  const glm::ivec2 room(WithMargins(pixels.width), WithMargins(pixels.height));
-  Bitmap image = Framed(pixels, room, kMargin);
-  const auto [page, at] = Reserve(room);
-  glBindTexture(GL_TEXTURE_2D, page->texture);
-  for (int level = 0; level < kLevels; ++level) {
-    if (level > 0) image = Halved(image);
-    glTexSubImage2D(GL_TEXTURE_2D, level, at.x >> level, at.y >> level, image.width, image.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, image.pixels.data());
-  }
-  uploadedTexels += room.x * room.y;
-  // Rows are stored top first, while a picture's uv rises from its bottom.
-  const Vec2 pageSize(page->size);
-  return places[picture.Id()] = {page->texture, Vec2(at.x + kMargin, at.y + kMargin + pixels.height) / pageSize,
-                                 Vec2(pixels.width, -pixels.height) / pageSize};
+  Arrival arrival = arriving && arriving->id == picture.Id() ? *std::exchange(arriving, std::nullopt) : Begin(picture);
+  Upload(picture, arrival, arrival.room.y);
+  return places.at(picture.Id());
 }
 
-void Atlas::TakeInIfLarge(const Picture& picture) {
+bool Atlas::TakeInIfLarge(const Picture& picture, std::int64_t texels) {
   const Vec2 size = picture.Size();
-  if (!IsShared({WithMargins(static_cast<int>(size.x)), WithMargins(static_cast<int>(size.y))})) Find(picture);
+  if (places.contains(picture.Id()) || IsShared(RoomFor(static_cast<int>(size.x), static_cast<int>(size.y))))
+    return true;
+  if (!arriving || arriving->id != picture.Id()) arriving = Begin(picture);
+  // Whole rows of the smallest level, so that each level's part is what halving the whole picture would give.
+  const auto rows = static_cast<int>(std::max<std::int64_t>(texels / arriving->room.x / kMargin, 1) * kMargin);
+  Upload(picture, *arriving, rows);
+  if (arriving->nextRow < arriving->room.y) return false;
+  arriving.reset();
+  return true;
+}
+
+Atlas::Arrival Atlas::Begin(const Picture& picture) {
+  const Bitmap& pixels = picture.Pixels();
+  const glm::ivec2 room = RoomFor(pixels.width, pixels.height);
+  const auto [page, at] = Reserve(room);
+  return {picture.Id(), page, at, room};
+}
+
+void Atlas::Upload(const Picture& picture, Arrival& arrival, int rows) {
+  const Bitmap& pixels = picture.Pixels();
+  const int firstRow = arrival.nextRow;
+  rows = std::min(rows, arrival.room.y - firstRow);
+  Bitmap image = Framed(pixels, {arrival.room.x, rows}, kMargin, firstRow);
+  glBindTexture(GL_TEXTURE_2D, arrival.page->texture);
+  for (int level = 0; level < kLevels; ++level) {
+    if (level > 0) image = Halved(image);
+    glTexSubImage2D(GL_TEXTURE_2D, level, arrival.at.x >> level, (arrival.at.y + firstRow) >> level, image.width,
+                    image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  uploadedTexels += std::int64_t{arrival.room.x} * rows;
+  arrival.nextRow += rows;
+  if (arrival.nextRow < arrival.room.y) return;
+  // Rows are stored top first, while a picture's uv rises from its bottom.
+  const Vec2 pageSize(arrival.page->size);
+  places[picture.Id()] = {arrival.page->texture,
+                          Vec2(arrival.at.x + kMargin, arrival.at.y + kMargin + pixels.height) / pageSize,
+                          Vec2(pixels.width, -pixels.height) / pageSize};
 }
 
 GLuint Atlas::Repeating(const Picture& picture) {

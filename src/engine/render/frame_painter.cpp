@@ -20,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr std::chrono::milliseconds kTakingInPerFrame{3};
+// About half a millisecond of framing and uploading in software, which is how far a frame may overrun the time above.
+// The first part of a picture also pays for its texture's storage: a few milliseconds for a whole screen's worth.
+constexpr std::int64_t kTexelsAtATime = 1 << 15;
 
 void ClearTo(Color color) {
   color = gl::Premultiplied(color);
@@ -97,13 +100,13 @@ void FramePainter::BeginFrame() {
 }
 
 // Framing and uploading a large picture takes longer than a frame in software, which the first frame that showed it
-// would otherwise pay. A few milliseconds a frame, so that the frames in which many are decoded do not stall instead.
+// would otherwise pay. A few milliseconds a frame, a part of a picture at a time, so that neither the frames in which
+// many are decoded nor those that meet a very large one stall instead.
 void FramePainter::TakeInDecodedPictures() {
   std::ranges::move(Service<PictureDecoder>().TakeDecoded(), std::back_inserter(decodedPictures));
   const auto start = std::chrono::steady_clock::now();
   while (!decodedPictures.empty() && std::chrono::steady_clock::now() - start < kTakingInPerFrame) {
-    atlas.TakeInIfLarge(*decodedPictures.front());
-    decodedPictures.pop_front();
+    if (atlas.TakeInIfLarge(*decodedPictures.front(), kTexelsAtATime)) decodedPictures.pop_front();
   }
 }
 

@@ -222,29 +222,41 @@ TEST_F(DrawingTest, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
   }
 }
 
-// Framing and uploading a large picture takes longer than a frame in software.
-TEST_F(DrawingTest, APictureGoesIntoTheAtlasWhenDecodedAndNotWhenItFirstShows) {
-  constexpr int kSide = 600;
+// Framing and uploading a large picture takes longer than a frame in software, this one several frames on any machine.
+TEST_F(DrawingTest, ALargePictureGoesIntoTheAtlasInPartsWhenDecodedAndIsFinishedWhenItShowsFirst) {
+  constexpr int kSide = 2000;
+  // With the frame round it that keeps the smallest level apart.
+  constexpr std::int64_t kTexels = std::int64_t{kSide + 8} * (kSide + 8);
   const std::filesystem::path file = app->DataFolder() / "large.svg";
-  ReplaceFile(
-      file,
-      fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#00ff00"/></svg>)", kSide));
-  const Asset<Picture> picture = Picture::Load(file);
-  bool isShown = false;
-  Make<Painting>().paint = [&](QuadBatch& batch) {
-    if (isShown) batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
-  };
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  do {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Shoot();
-  } while (Display::Statistics().uploadedTexels < kSide * kSide && std::chrono::steady_clock::now() < deadline);
-  ASSERT_GE(Display::Statistics().uploadedTexels, kSide * kSide) << "never taken in while it did not show";
+  ReplaceFile(file, fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#00ff00"/>)"
+                                R"(<rect width="{0}" height="{1}" fill="#ff0000"/></svg>)",
+                                kSide, kSide / 2));
+  for (const bool showsEarly : {false, true}) {
+    const Asset<Picture> picture = Picture::Load(file);
+    bool isShown = false;
+    Painting& painting = Make<Painting>();
+    painting.paint = [&](QuadBatch& batch) {
+      if (isShown) batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
+    };
+    std::int64_t uploaded = 0;
+    int framesUploading = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (uploaded < kTexels && !(showsEarly && uploaded > 0) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Shoot();
+      uploaded += Display::Statistics().uploadedTexels;
+      framesUploading += Display::Statistics().uploadedTexels > 0;
+    }
+    ASSERT_GT(uploaded, 0) << "never taken in while it did not show";
+    EXPECT_TRUE(showsEarly || framesUploading > 2) << "taken in whole, in " << framesUploading << " frames";
 
-  isShown = true;
-  Shoot();
-  EXPECT_EQ(At(0, 0), kGreen);
-  EXPECT_EQ(Display::Statistics().uploadedTexels, 0);
+    isShown = true;
+    Shoot();
+    EXPECT_EQ(Display::Statistics().uploadedTexels, kTexels - uploaded) << showsEarly;
+    EXPECT_EQ(At(0, 3), kRed) << showsEarly;
+    EXPECT_EQ(At(0, -3), kGreen) << showsEarly;
+    painting.Object().DestroyImmediate();
+  }
 }
 
 TEST_F(DrawingTest, ASpriteTilesOrStretchesToItsSize) {
