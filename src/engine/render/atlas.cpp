@@ -62,33 +62,55 @@ glm::ivec2 RoomFor(int width, int height) { return {WithMargins(width), WithMarg
 
 const Atlas::Place& Atlas::Find(const Picture& picture) {
   if (const auto known = places.find(picture.Id()); known != places.end()) return known->second;
-  Arrival arrival = arriving && arriving->id == picture.Id() ? *std::exchange(arriving, std::nullopt) : Begin(picture);
+  const auto made = arriving.find(picture.Id());
+  Arrival arrival = made != arriving.end() ? arriving.extract(made).mapped() : Begin(picture);
   Upload(picture, arrival, arrival.room.y);
   return places.at(picture.Id());
 }
 
-bool Atlas::TakeInIfLarge(const Picture& picture, std::int64_t texels) {
-  const Vec2 size = picture.Size();
-  if (places.contains(picture.Id()) || IsShared(RoomFor(static_cast<int>(size.x), static_cast<int>(size.y))))
-    return true;
-  if (!arriving || arriving->id != picture.Id()) arriving = Begin(picture);
+void Atlas::MakeRoomFor(const Picture& picture) {
+  if (!places.contains(picture.Id()) && !arriving.contains(picture.Id()))
+    arriving.emplace(picture.Id(), Begin(picture));
+}
+
+bool Atlas::TakeIn(const Picture& picture, std::int64_t texels) {
+  if (places.contains(picture.Id())) return true;
+  auto made = arriving.find(picture.Id());
+  if (made == arriving.end()) {
+    // Only a picture with a page of its own may take its room now.
+    if (!IsLarge(picture)) return true;
+    made = arriving.emplace(picture.Id(), Begin(picture)).first;
+  }
+  Arrival& arrival = made->second;
   // Whole rows of the smallest level, so that each level's part is what halving the whole picture would give.
-  const auto rows = static_cast<int>(std::max<std::int64_t>(texels / arriving->room.x / kMargin, 1) * kMargin);
-  Upload(picture, *arriving, rows);
-  if (arriving->nextRow < arriving->room.y) return false;
-  arriving.reset();
+  const auto rows = static_cast<int>(std::max<std::int64_t>(texels / arrival.room.x / kMargin, 1) * kMargin);
+  Upload(picture, arrival, rows);
+  if (arrival.nextRow < arrival.room.y) return false;
+  arriving.erase(made);
   return true;
 }
 
+bool Atlas::IsLarge(const Picture& picture) {
+  const Vec2 size = picture.Size();
+  return !IsShared(RoomFor(static_cast<int>(size.x), static_cast<int>(size.y)));
+}
+
+void Atlas::KeepRoomAhead() {
+  const auto last = std::ranges::find_if(pages.rbegin(), pages.rend(), &Page::isShared);
+  if (last == pages.rend() || last->shelves.empty()) return;
+  if (last->shelves.back().y + last->shelves.back().height > last->size.y / 2) AddPage({0, 0}, true);
+}
+
 Atlas::Arrival Atlas::Begin(const Picture& picture) {
-  const Bitmap& pixels = picture.Pixels();
-  const glm::ivec2 room = RoomFor(pixels.width, pixels.height);
+  const Vec2 size = picture.Size();
+  const glm::ivec2 room = RoomFor(static_cast<int>(size.x), static_cast<int>(size.y));
   const auto [page, at] = Reserve(room);
-  return {picture.Id(), page, at, room};
+  return {page, at, room};
 }
 
 void Atlas::Upload(const Picture& picture, Arrival& arrival, int rows) {
   const Bitmap& pixels = picture.Pixels();
+  const Vec2 size = picture.Size();
   const int firstRow = arrival.nextRow;
   rows = std::min(rows, arrival.room.y - firstRow);
   Bitmap image = Framed(pixels, {arrival.room.x, rows}, kMargin, firstRow);
@@ -103,9 +125,8 @@ void Atlas::Upload(const Picture& picture, Arrival& arrival, int rows) {
   if (arrival.nextRow < arrival.room.y) return;
   // Rows are stored top first, while a picture's uv rises from its bottom.
   const Vec2 pageSize(arrival.page->size);
-  places[picture.Id()] = {arrival.page->texture,
-                          Vec2(arrival.at.x + kMargin, arrival.at.y + kMargin + pixels.height) / pageSize,
-                          Vec2(pixels.width, -pixels.height) / pageSize};
+  places[picture.Id()] = {arrival.page->texture, (Vec2(arrival.at + kMargin) + Vec2(0, size.y)) / pageSize,
+                          Vec2(size.x, -size.y) / pageSize};
 }
 
 GLuint Atlas::Repeating(const Picture& picture) {
@@ -135,14 +156,19 @@ std::pair<Atlas::Page*, glm::ivec2> Atlas::Reserve(glm::ivec2 room) {
       if (const auto at = page.Reserve(room)) return {&page, *at};
     }
   }
+  Page& page = AddPage(room, isShared);
+  return {&page, *page.Reserve(room)};
+}
+
+Atlas::Page& Atlas::AddPage(glm::ivec2 room, bool isShared) {
   GLint longestSide = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
-  Page& page = pages.emplace_back(isShared ? glm::min(kPageSize, longestSide) : room);
+  Page& page = pages.emplace_back(isShared ? glm::min(kPageSize, longestSide) : room, isShared);
   glBindTexture(GL_TEXTURE_2D, page.texture);
   glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, page.size.x, page.size.y);
   SetSampling(GL_CLAMP_TO_EDGE);
   heldTexels += page.size.x * page.size.y;
-  return {&page, *page.Reserve(room)};
+  return page;
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {

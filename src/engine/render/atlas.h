@@ -21,13 +21,20 @@ class Atlas {
     Vec2 span{1, 1};
   };
 
-  // Each uploads the picture, or the rest of it, when it is new, which changes the bound texture.
+  // Uploads the picture, or the rest of it, when it is new, which changes the bound texture.
   const Place& Find(const Picture& picture);
-  // Uploads the next rows of a picture that is large enough for a texture of its own, some `texels` of them, and tells
-  // whether it is all in; the part already up is lost when another picture is begun first. Smaller ones take little
-  // time, and wait for their first drawing: where they lie on a shared page changes the last bit of a pixel here and
-  // there, so that the order in which they are drawn must decide it, not the moment when they were decoded.
-  bool TakeInIfLarge(const Picture& picture, std::int64_t texels);
+  // Makes room for a picture ahead of its first drawing, from its size alone. Where a picture lies on a shared page
+  // changes the last bit of a pixel here and there, so rooms are made in the order that pictures are loaded, never in
+  // that of their decoding; one that has none when it is first drawn gets it then.
+  void MakeRoomFor(const Picture& picture);
+  // Uploads the next rows of a decoded picture that has room, or that is large enough for a texture of its own, some
+  // `texels` of them, and tells whether there is nothing left to upload ahead of its drawing.
+  bool TakeIn(const Picture& picture, std::int64_t texels);
+  // Whether a picture gets a texture of its own. Such pictures take longest to upload.
+  static bool IsLarge(const Picture& picture);
+  // Starts another shared page once the last is half full. Pages take long to make in software, so call this in a
+  // frame that loads pictures rather than in one that first shows them.
+  void KeepRoomAhead();
   // A texture of the picture alone that repeats, top row first.
   GLuint Repeating(const Picture& picture);
 
@@ -45,6 +52,7 @@ class Atlas {
 
   struct Page {
     glm::ivec2 size;
+    bool isShared;
     gl::Texture texture{};
     std::vector<Shelf> shelves{};
 
@@ -53,7 +61,6 @@ class Atlas {
 
   // A picture whose rows from the top down to `nextRow` are in its place, framed and premultiplied.
   struct Arrival {
-    std::uint64_t id = 0;
     Page* page = nullptr;
     glm::ivec2 at{0, 0};
     glm::ivec2 room{0, 0};
@@ -61,7 +68,9 @@ class Atlas {
   };
 
   std::pair<Page*, glm::ivec2> Reserve(glm::ivec2 room);
-  // Reserves room for a picture that is not yet begun.
+  // Of the size that `room` needs, or of the size of every shared page.
+  Page& AddPage(glm::ivec2 room, bool isShared);
+  // Reserves room for a picture of the size it tells, which need not be decoded yet.
   Arrival Begin(const Picture& picture);
   // Uploads rows from `arrival.nextRow` on, and records the place once the last is in.
   void Upload(const Picture& picture, Arrival& arrival, int rows);
@@ -69,7 +78,8 @@ class Atlas {
   std::deque<Page> pages;
   std::unordered_map<std::uint64_t, Place> places;
   std::unordered_map<std::uint64_t, gl::Texture> repeating;
-  std::optional<Arrival> arriving;
+  // The pictures that have room but are not all in.
+  std::unordered_map<std::uint64_t, Arrival> arriving;
   std::int64_t heldTexels = 0;
   std::int64_t uploadedTexels = 0;
 };

@@ -96,17 +96,25 @@ void FramePainter::BeginFrame() {
   statistics = {};
   atlas.Trim();
   meshes.Trim();
+  const std::vector<std::shared_ptr<const Picture>> loaded = Service<PictureDecoder>().TakeAdded();
+  for (const std::shared_ptr<const Picture>& picture : loaded) atlas.MakeRoomFor(*picture);
+  if (!loaded.empty()) atlas.KeepRoomAhead();
   TakeInDecodedPictures();
 }
 
-// Framing and uploading a large picture takes longer than a frame in software, which the first frame that showed it
-// would otherwise pay. A few milliseconds a frame, a part of a picture at a time, so that neither the frames in which
-// many are decoded nor those that meet a very large one stall instead.
+// Framing and uploading pictures takes longer than a frame in software when many show at once, or one is large, which
+// the first frame that showed them would otherwise pay. A few milliseconds a frame, a part of a picture at a time, so
+// that neither the frames in which many are decoded nor those that meet a very large one stall instead.
 void FramePainter::TakeInDecodedPictures() {
-  std::ranges::move(Service<PictureDecoder>().TakeDecoded(), std::back_inserter(decodedPictures));
+  // Large pictures first: a small one that shows before it is in costs a millisecond or less.
+  for (std::shared_ptr<const Picture>& picture : Service<PictureDecoder>().TakeDecoded()) {
+    (Atlas::IsLarge(*picture) ? decodedLarge : decodedSmall).push_back(std::move(picture));
+  }
   const auto start = std::chrono::steady_clock::now();
-  while (!decodedPictures.empty() && std::chrono::steady_clock::now() - start < kTakingInPerFrame) {
-    if (atlas.TakeInIfLarge(*decodedPictures.front(), kTexelsAtATime)) decodedPictures.pop_front();
+  for (auto* decoded : {&decodedLarge, &decodedSmall}) {
+    while (!decoded->empty() && std::chrono::steady_clock::now() - start < kTakingInPerFrame) {
+      if (atlas.TakeIn(*decoded->front(), kTexelsAtATime)) decoded->pop_front();
+    }
   }
 }
 

@@ -31,7 +31,7 @@ class FramePainter {
 
  private:
   void BeginFrame();
-  // Puts large pictures into the atlas ahead of their first drawing, as the background decodes them.
+  // Puts pictures into the atlas ahead of their first drawing, as the background decodes them.
   void TakeInDecodedPictures();
   // `isFirst` says that no earlier camera has left anything to keep.
   void PaintCamera(const Camera& camera, bool isFirst);
@@ -46,7 +46,8 @@ class FramePainter {
   RenderTarget world{GL_RGB8};
   RenderTarget resolvedWorld{GL_RGB8};
   RenderTarget hidden{GL_RGB8};
-  std::deque<std::shared_ptr<const Picture>> decodedPictures;
+  std::deque<std::shared_ptr<const Picture>> decodedLarge;
+  std::deque<std::shared_ptr<const Picture>> decodedSmall;
 };
 
 }  // namespace engine

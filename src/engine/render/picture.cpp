@@ -32,6 +32,18 @@ int SvgSide(std::string_view svg, const std::string& name) {
   return text.peek() == '"' && pixels > 0 && pixels <= Bitmap::kLongestSide ? pixels : 0;
 }
 
+// Zero unless `bytes` begin as a PNG file, whose header gives its size first.
+Vec2 PngSize(std::string_view bytes) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || !bytes.starts_with(kSignature) || bytes.substr(12, 4) != "IHDR") return {0, 0};
+  const auto side = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value <= Bitmap::kLongestSide ? static_cast<float>(value) : 0.0f;
+  };
+  return {side(16), side(20)};
+}
+
 Border SvgBorder(std::string_view svg) {
   const std::string value = RootAttribute(svg, "data-border");
   Border border;
@@ -58,6 +70,8 @@ Asset<Picture> Picture::Load(const std::filesystem::path& file) {
     if (!Contains(encoded, "</svg>")) throw std::runtime_error("not a whole SVG picture");
     picture->size = Vec2(SvgSide(encoded, "width"), SvgSide(encoded, "height"));
     picture->border = SvgBorder(encoded);
+  } else {
+    picture->size = PngSize(encoded);
   }
   if (picture->size.x == 0 || picture->size.y == 0) {
     picture->decoded = Bitmap::Decode(encoded);

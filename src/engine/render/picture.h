@@ -16,8 +16,8 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-// An image that can be drawn. It never changes. An SVG file is decoded in the background, or else when its pixels are
-// first needed.
+// An image that can be drawn. It never changes. A file that tells its size before its pixels, SVG or PNG, is decoded in
+// the background, or else when its pixels are first needed.
 class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};

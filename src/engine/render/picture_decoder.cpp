@@ -1,16 +1,46 @@
 #include "engine/render/picture_decoder.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// Several, so that the pictures that the first scene loads are all decoded by the time its first frame has ended.
+constexpr unsigned kMostWorkers = 3;
+
+// The pictures of `entries` still loaded.
+std::vector<std::shared_ptr<const Picture>> StillLoaded(const std::vector<std::weak_ptr<const Picture>>& entries) {
+  std::vector<std::shared_ptr<const Picture>> pictures;
+  for (const std::weak_ptr<const Picture>& entry : entries) {
+    if (std::shared_ptr<const Picture> picture = entry.lock()) pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+}  // namespace
 
 void PictureDecoder::Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding) {
   const std::lock_guard lock(mutex);
   std::erase_if(waiting, [](const Entry& entry) { return entry.decoding.expired(); });
+  std::erase_if(added, [](const std::weak_ptr<const Picture>& entry) { return entry.expired(); });
+  added.push_back(picture);
   waiting.push_back({std::move(picture), std::move(decoding)});
   hasWork.notify_one();
 }
 
 void PictureDecoder::Start() {
-  if (!worker.joinable()) worker = std::jthread([this](std::stop_token stop) { Work(std::move(stop)); });
+  if (!workers.empty()) return;
+  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
+  for (unsigned i = 0; i < count; ++i) workers.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
+}
+
+std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeAdded() {
+  std::vector<std::weak_ptr<const Picture>> taken;
+  {
+    const std::lock_guard lock(mutex);
+    taken.swap(added);
+  }
+  return StillLoaded(taken);
 }
 
 std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeDecoded() {
@@ -19,11 +49,7 @@ std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeDecoded() {
     const std::lock_guard lock(mutex);
     ended.swap(decoded);
   }
-  std::vector<std::shared_ptr<const Picture>> pictures;
-  for (const std::weak_ptr<const Picture>& entry : ended) {
-    if (std::shared_ptr<const Picture> picture = entry.lock()) pictures.push_back(std::move(picture));
-  }
-  return pictures;
+  return StillLoaded(ended);
 }
 
 void PictureDecoder::Work(std::stop_token stop) {

@@ -13,7 +13,7 @@ namespace engine {
 
 class Picture;
 
-// Decodes the loaded pictures on a thread of its own, so that no frame waits for one that shows for the first time.
+// Decodes the loaded pictures on threads of its own, so that no frame waits for one that shows for the first time.
 class PictureDecoder {
  public:
   // Deferred: whichever thread asks first does the work.
@@ -23,7 +23,9 @@ class PictureDecoder {
   void Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding);
   // Called once there is something to draw on. A run that never draws decodes nothing.
   void Start();
-  // The pictures still loaded whose decoding has ended since the last call, in the order they were added.
+  // The pictures still loaded that were added since the last call, in the order they were added.
+  std::vector<std::shared_ptr<const Picture>> TakeAdded();
+  // The pictures still loaded whose decoding has ended since the last call, in the order it ended.
   std::vector<std::shared_ptr<const Picture>> TakeDecoded();
 
  private:
@@ -37,9 +39,10 @@ class PictureDecoder {
   std::mutex mutex;
   std::condition_variable_any hasWork;
   std::deque<Entry> waiting;
+  std::vector<std::weak_ptr<const Picture>> added;
   std::vector<std::weak_ptr<const Picture>> decoded;
-  // Last, so that it ends before the rest.
-  std::jthread worker;
+  // Last, so that they end before the rest.
+  std::vector<std::jthread> workers;
 };
 
 }  // namespace engine

@@ -259,6 +259,43 @@ TEST_F(DrawingTest, ALargePictureGoesIntoTheAtlasInPartsWhenDecodedAndIsFinished
   }
 }
 
+// A menu's many small pictures would otherwise all go up in the frame that first shows it, and a PNG's in the frame
+// that loads it.
+TEST_F(DrawingTest, SmallPicturesAndPngsGoIntoTheAtlasAheadOfTheirFirstDrawing) {
+  Bitmap halves(40, 40, kGreen);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 40; ++x) halves.At(x, y) = kRed;
+  }
+  ReplaceFile(app->DataFolder() / "small.png", halves.EncodePng());
+  ReplaceFile(app->DataFolder() / "small.svg",
+              R"(<svg width="40" height="40"><rect width="40" height="40" )"
+              R"(fill="#00ff00"/><rect width="40" height="20" fill="#ff0000"/></svg>)");
+  for (const char* name : {"small.png", "small.svg"}) {
+    const Asset<Picture> picture = Picture::Load(app->DataFolder() / name);
+    EXPECT_EQ(picture->Size(), Vec2(40, 40)) << name;
+    bool isShown = false;
+    Painting& painting = Make<Painting>();
+    painting.paint = [&](QuadBatch& batch) {
+      if (isShown) batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
+    };
+    std::int64_t uploaded = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (uploaded == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Shoot();
+      uploaded += Display::Statistics().uploadedTexels;
+    }
+    EXPECT_GT(uploaded, 0) << name << " never taken in while it did not show";
+
+    isShown = true;
+    Shoot();
+    EXPECT_EQ(Display::Statistics().uploadedTexels, 0) << name;
+    EXPECT_EQ(At(0, 3), kRed) << name;
+    EXPECT_EQ(At(0, -3), kGreen) << name;
+    painting.Object().DestroyImmediate();
+  }
+}
+
 TEST_F(DrawingTest, ASpriteTilesOrStretchesToItsSize) {
   Bitmap halves(16, 16);
   for (int i = 0; i < 16 * 16; ++i) halves.pixels[i] = i % 16 < 8 ? kRed : kGreen;
