@@ -12,6 +12,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/core/static.h"
 
@@ -38,13 +39,11 @@ constexpr std::chrono::milliseconds kLockRetry{5};
 std::mutex stuckGuard;
 Static<std::set<fs::path>> stuckFiles;
 
-// The folders that this process holds, by device and inode, so that no spelling of a name hides one.
-using FolderId = std::pair<dev_t, ino_t>;
-// Not reset with the statics: it tells what the system holds for us.
+// The folders that this process holds or means to. Not reset with the statics: it tells what the system holds for us.
 std::mutex heldGuard;
-std::set<FolderId>& HeldFolders() {
-  static std::set<FolderId> folders;
-  return folders;
+std::vector<HeldFolder*>& AllHolds() {
+  static std::vector<HeldFolder*> holds;
+  return holds;
 }
 
 // The threads of one process take turns with the temporary names.
@@ -134,13 +133,7 @@ bool IsStuck(const fs::path& path) {
   return stuckFiles.contains(path);
 }
 
-FolderId IdOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
-
-bool IsHeld(const OpenFile& folder) {
-  const FolderId id = IdOf(folder.Status());
-  const std::scoped_lock lock(heldGuard);
-  return HeldFolders().contains(id);
-}
+HeldFolder::Id IdOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
 // Replaces nothing, even when another process makes the same name meanwhile. False when `to` is taken.
 bool RenameUnlessTaken(const fs::path& from, const fs::path& to) {
@@ -195,9 +188,9 @@ std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes
   // One fixed name, so that what a killed process leaves is reused and never piles up.
   const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
   const std::scoped_lock turn(replaceGuard);
-  OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  OpenFile folder(fs::absolute(path).parent_path().lexically_normal(), O_RDONLY | O_DIRECTORY);
   // Another program that writes into a folder that no game holds must take turns with that name.
-  if (!IsHeld(folder)) folder.Lock();
+  if (!HeldFolder::Holds(folder)) folder.Lock();
   const std::optional<fs::path> aside = IsStuck(path) ? MoveAside(path) : std::nullopt;
   try {
     // Whatever stands at the name, a link above all, is removed rather than written through.
@@ -227,32 +220,52 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
     MarkStuck(path, !IsAbsence(error));
     if (IsAbsence(error)) return std::nullopt;
     throw;
+  } catch (...) {
+    MarkStuck(path, true);
+    throw;
   }
 }
 
 FolderInUse::FolderInUse(const fs::path& folder)
     : std::runtime_error("The game is already running on " + folder.string()) {}
 
-HeldFolder::HeldFolder(const fs::path& path) {
+HeldFolder::HeldFolder(const fs::path& path) : path(fs::absolute(path).lexically_normal()) {
+  const std::scoped_lock lock(heldGuard);
   try {
-    folder = std::make_unique<OpenFile>(path, O_RDONLY | O_DIRECTORY);
+    Take(std::make_unique<OpenFile>(this->path, O_RDONLY | O_DIRECTORY));
   } catch (const std::system_error&) {
-    // Without read permission it cannot be locked, nor can anything be saved in it: trying to tells why.
-    return;
+    // Without read permission it can be neither locked nor saved in. Once it can, the first save takes it.
   }
-  if (TEMP_FAILURE_RETRY(::flock(folder->Descriptor(), LOCK_EX | LOCK_NB)) == 0) {
-    const std::scoped_lock lock(heldGuard);
-    HeldFolders().insert(IdOf(folder->Status()));
-    isLocked = true;
-  } else if (errno == EWOULDBLOCK) {
-    throw FolderInUse(path);
-  }
+  AllHolds().push_back(this);
 }
 
 HeldFolder::~HeldFolder() {
-  if (!isLocked) return;
   const std::scoped_lock lock(heldGuard);
-  HeldFolders().erase(IdOf(folder->Status()));
+  std::erase(AllHolds(), this);
+}
+
+void HeldFolder::Take(std::unique_ptr<OpenFile> opened) {
+  if (TEMP_FAILURE_RETRY(::flock(opened->Descriptor(), LOCK_EX | LOCK_NB)) != 0 && errno == EWOULDBLOCK) {
+    throw FolderInUse(path);
+  }
+  id = IdOf(opened->Status());
+  folder = std::move(opened);
+}
+
+bool HeldFolder::Holds(const OpenFile& candidate) {
+  const Id candidateId = IdOf(candidate.Status());
+  const std::scoped_lock lock(heldGuard);
+  for (HeldFolder* hold : AllHolds()) {
+    if (hold->id == candidateId) return true;
+  }
+  for (HeldFolder* hold : AllHolds()) {
+    if (hold->path != candidate.Path()) continue;
+    // The game's files went with the folder that it began with; another that now has the name is someone else's.
+    if (hold->id) Refuse(std::errc::no_such_device, hold->path.string() + " is no longer the folder the game began in");
+    hold->Take(std::make_unique<OpenFile>(hold->path, O_RDONLY | O_DIRECTORY));
+    return hold->id == candidateId;
+  }
+  return false;
 }
 
 AppendedFile::AppendedFile(const fs::path& path) : file(OpenToAppend(path)) {

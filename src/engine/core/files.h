@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Each of these throws `std::system_error` when the system refuses. None of them waits on a pipe or a device, nor
 // writes through a link that stands where a file of ours should be.
@@ -41,17 +43,28 @@ class FolderInUse : public std::runtime_error {
 };
 
 // A folder that this process holds while this lives: another process that asks for it throws `FolderInUse`, and a
-// killed process holds nothing. `ReplaceFile` in it then takes turns only with this process's own threads. Where the
-// file system has no locks, or the folder cannot be read, nothing is held and nothing is refused.
+// killed process holds nothing. `ReplaceFile` in it then takes turns only with this process's own threads, and writes
+// nothing into another folder that takes its name meanwhile. One that cannot be read yet is held from the first save
+// that finds it readable. Where the file system has no locks, nothing is refused.
 class HeldFolder {
  public:
   explicit HeldFolder(const std::filesystem::path& path);
   HeldFolder(const HeldFolder&) = delete;
   ~HeldFolder();
 
+  // Whether `folder` is one that this process holds. Throws `FolderInUse` for one that it meant to hold but another
+  // process got first, and `std::system_error` for one that has taken the name of a held folder.
+  static bool Holds(const OpenFile& folder);
+
+  using Id = std::pair<dev_t, ino_t>;
+
  private:
+  void Take(std::unique_ptr<OpenFile> opened);
+
+  const std::filesystem::path path;
   std::unique_ptr<OpenFile> folder;
-  bool isLocked = false;
+  // Device and inode, which no spelling of the name hides.
+  std::optional<Id> id;
 };
 
 // A regular file that grows by whole lines at its end, opened without following a link. One that has another name as

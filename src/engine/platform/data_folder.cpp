@@ -52,6 +52,22 @@ std::error_code TryWritingInto(const std::filesystem::path& folder) {
   return TryWritingNamedInto(folder);
 }
 
+std::error_code TryOpening(const std::filesystem::path& folder) {
+  const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened < 0) return {errno, std::generic_category()};
+  close(opened);
+  return {};
+}
+
+// Whole and without links, so that a link that is pointed elsewhere during the run leads no save astray.
+std::filesystem::path Made(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::filesystem::path whole = error ? std::filesystem::path() : std::filesystem::canonical(folder, error);
+  if (error) throw std::system_error(error, "The data folder " + folder.string() + " is unusable");
+  return whole;
+}
+
 // Such a folder still gives its save, and may take the next one later.
 bool IsFullOrLocked(std::error_code error) {
   const int code = error.value();
@@ -60,14 +76,13 @@ bool IsFullOrLocked(std::error_code error) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path folder, const std::string& productName)
-    : path(folder.empty() ? PreferenceFolder(productName) : std::filesystem::absolute(folder)) {
-  std::error_code error;
-  std::filesystem::create_directories(path, error);
-  if (error) throw std::system_error(error, "The data folder " + path.string() + " is unusable");
+DataFolder::DataFolder(const std::filesystem::path& folder, const std::string& productName)
+    : path(Made(folder.empty() ? PreferenceFolder(productName) : folder)) {
   // Before anything is written, so that a second copy of the game writes nothing.
   held = std::make_unique<HeldFolder>(path);
-  error = TryWritingInto(path);
+  std::error_code error = TryWritingInto(path);
+  // Each save syncs the folder, which it must open for that.
+  if (!error) error = TryOpening(path);
   if (IsFullOrLocked(error)) {
     Log::Warning("Nothing can be saved in {} for now: {}", path.string(), error.message());
   } else if (error) {

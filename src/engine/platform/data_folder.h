@@ -13,9 +13,9 @@ namespace engine {
 // Throws when it cannot be made or is no place for files. One that is full or write-protected only gets a warning.
 class DataFolder {
  public:
-  DataFolder(std::filesystem::path folder, const std::string& productName);
+  DataFolder(const std::filesystem::path& folder, const std::string& productName);
 
-  // Whole.
+  // Whole, with no link in it.
   const std::filesystem::path path;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,55 @@ TEST_F(ReplacedFile, GivesUpSoonOnAFolderThatAnotherKeepsLockedAndKeepsTheOldFil
   // Well within a frame or two, so that a save that meets such a lock holds no game up.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
   EXPECT_EQ(ReadFile(path), "old");
+}
+
+// What is held is the folder itself: another that takes its name, or the link that led to it, leads no save astray.
+TEST_F(ReplacedFile, WritesOnlyIntoTheFolderThatItsHolderBeganWith) {
+  const fs::path real = options.dataDir.parent_path() / (options.dataDir.filename().string() + "-real");
+  const fs::path link = options.dataDir.parent_path() / (options.dataDir.filename().string() + "-link");
+  fs::create_directory(real);
+  fs::create_directory_symlink(real, link);
+  Quit();
+  options.dataDir = link;
+  Start();
+  EXPECT_EQ(app->DataFolder(), real);
+
+  const fs::path held = options.dataDir / "held", moved = options.dataDir / "moved";
+  fs::create_directory(held);
+  const HeldFolder hold(held);
+  ReplaceFile(held / "save", "ours");
+  fs::rename(held, moved);
+  fs::create_directory(held);
+  EXPECT_THROW(ReplaceFile(held / "save", "astray"), std::system_error);
+  EXPECT_FALSE(fs::exists(held / "save"));
+  EXPECT_EQ(ReadFile(moved / "save"), "ours");
+  fs::remove_all(real);
+  fs::remove(link);
+}
+
+// One that could not be read at first is held from the first save that can, unless another got it meanwhile.
+TEST_F(ReplacedFile, HoldsAFolderThatCouldNotBeReadOnceItCan) {
+  const fs::path folder = options.dataDir / "late";
+  fs::create_directory(folder);
+  std::optional<HeldFolder> hold;
+  {
+    const LockedFolder fault(folder, fs::perms::owner_read);
+    hold.emplace(folder);
+  }
+  const auto isFree = [&] {
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool isLocked = flock(other, LOCK_EX | LOCK_NB) == 0;
+    close(other);
+    return isLocked;
+  };
+  const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_THROW(ReplaceFile(folder / "save", "first"), FolderInUse);
+  close(other);
+  EXPECT_TRUE(isFree());
+  ReplaceFile(folder / "save", "second");
+  EXPECT_FALSE(isFree());
+  EXPECT_EQ(ReadFile(folder / "save"), "second");
 }
 
 using FileReading = EngineTest;
