@@ -94,7 +94,7 @@ TEST_F(Http, AWorkerThatIsHeldIsLeftAfterAQuarterOfASecond) {
       request->Abort();
       EXPECT_EQ(request->Response().error, "The request was aborted");
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700))
         << (isDestroyed ? "destroyed" : "aborted");
   }
   release.set_value();
