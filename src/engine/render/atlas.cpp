@@ -69,7 +69,7 @@ const Atlas::Place& Atlas::Find(const Picture& picture) {
 }
 
 void Atlas::MakeRoomFor(const Picture& picture) {
-  if (!places.contains(picture.Id()) && !arriving.contains(picture.Id()))
+  if (!IsLarge(picture) && !places.contains(picture.Id()) && !arriving.contains(picture.Id()))
     arriving.emplace(picture.Id(), Begin(picture));
 }
 
@@ -97,8 +97,8 @@ bool Atlas::IsLarge(const Picture& picture) {
 
 void Atlas::KeepRoomAhead() {
   const auto last = std::ranges::find_if(pages.rbegin(), pages.rend(), &Page::isShared);
-  if (last == pages.rend() || last->shelves.empty()) return;
-  if (last->shelves.back().y + last->shelves.back().height > last->size.y / 2) AddPage({0, 0}, true);
+  if (last != pages.rend() && last->takenArea > std::int64_t{last->size.x} * last->size.y * 3 / 4)
+    AddPage({0, 0}, true);
 }
 
 Atlas::Arrival Atlas::Begin(const Picture& picture) {
@@ -172,16 +172,34 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 room, bool isShared) {
 }
 
 std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 room) {
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-    const bool isSnug = room.y <= candidate.height && candidate.height <= room.y * 3 / 2;
-    return isSnug && candidate.usedWidth + room.x <= size.x;
-  });
-  if (shelf == shelves.end()) {
-    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + room.y > size.y) return std::nullopt;
-    shelf = shelves.insert(shelves.end(), {y, room.y});
+  std::optional<glm::ivec2> best;
+  for (auto first = skyline.begin(); first != skyline.end() && first->x + room.x <= size.x; ++first) {
+    int y = 0;
+    for (auto span = first; span != skyline.end() && span->x < first->x + room.x; ++span) y = std::max(y, span->y);
+    if (y + room.y <= size.y && (!best || y < best->y)) best = glm::ivec2(first->x, y);
   }
-  return glm::ivec2(std::exchange(shelf->usedWidth, shelf->usedWidth + room.x), shelf->y);
+  if (!best) return std::nullopt;
+  // The spans that the room lies under give way to it, in part or whole.
+  const int left = best->x, right = best->x + room.x;
+  std::vector<Span> next;
+  for (const Span& span : skyline) {
+    if (span.x < left) next.push_back({span.x, span.y, std::min(span.width, left - span.x)});
+    if (span.x <= left && span.x + span.width > left) next.push_back({left, best->y + room.y, room.x});
+    if (span.x + span.width > right) {
+      const int from = std::max(span.x, right);
+      next.push_back({from, span.y, span.x + span.width - from});
+    }
+  }
+  skyline.clear();
+  for (const Span& span : next) {
+    if (!skyline.empty() && skyline.back().y == span.y) {
+      skyline.back().width += span.width;
+    } else {
+      skyline.push_back(span);
+    }
+  }
+  takenArea += std::int64_t{room.x} * room.y;
+  return best;
 }
 
 }  // namespace engine

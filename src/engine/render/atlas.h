@@ -23,17 +23,18 @@ class Atlas {
 
   // Uploads the picture, or the rest of it, when it is new, which changes the bound texture.
   const Place& Find(const Picture& picture);
-  // Makes room for a picture ahead of its first drawing, from its size alone. Where a picture lies on a shared page
-  // changes the last bit of a pixel here and there, so rooms are made in the order that pictures are loaded, never in
-  // that of their decoding; one that has none when it is first drawn gets it then.
+  // Makes room on a shared page for a small picture ahead of its first drawing, from its size alone. Where a picture
+  // lies on a shared page changes the last bit of a pixel here and there, so rooms are made in the order that pictures
+  // are loaded, never in that of their decoding; one that has none when it is first drawn gets it then. A large one
+  // has a page of its own, made when it begins to go in.
   void MakeRoomFor(const Picture& picture);
   // Uploads the next rows of a decoded picture that has room, or that is large enough for a texture of its own, some
   // `texels` of them, and tells whether there is nothing left to upload ahead of its drawing.
   bool TakeIn(const Picture& picture, std::int64_t texels);
   // Whether a picture gets a texture of its own. Such pictures take longest to upload.
   static bool IsLarge(const Picture& picture);
-  // Starts another shared page once the last is half full. Pages take long to make in software, so call this in a
-  // frame that loads pictures rather than in one that first shows them.
+  // Starts another shared page once three quarters of the last are taken. Pages take long to make in software, so call
+  // this in a frame that loads pictures rather than in one that first shows them.
   void KeepRoomAhead();
   // A texture of the picture alone that repeats, top row first.
   GLuint Repeating(const Picture& picture);
@@ -45,17 +46,20 @@ class Atlas {
   std::int64_t UploadedTexels() const { return uploadedTexels; }
 
  private:
-  struct Shelf {
-    int y, height;
-    int usedWidth = 0;
+  // Columns from `x` on, `width` wide, taken from the top down to `y`.
+  struct Span {
+    int x, y, width;
   };
 
   struct Page {
     glm::ivec2 size;
     bool isShared;
     gl::Texture texture{};
-    std::vector<Shelf> shelves{};
+    // Left to right, across the whole page.
+    std::vector<Span> skyline{{0, 0, size.x}};
+    std::int64_t takenArea = 0;
 
+    // The free place nearest the top, the leftmost of those, as rooms pile up from the top down.
     std::optional<glm::ivec2> Reserve(glm::ivec2 room);
   };
 

@@ -222,6 +222,29 @@ TEST_F(DrawingTest, PicturesStayRightWhileTheAtlasFillsAndIsEmptied) {
   }
 }
 
+// Rows of rooms as tall as the tallest on them would need a second page for these, and the pictures that show
+// together would no longer share a draw.
+TEST_F(DrawingTest, SharedPicturesOfMixedHeightsFillTheGapsOfOnePage) {
+  struct Shape {
+    int width, height;
+    Pixel colour;
+  };
+  std::vector<Asset<Picture>> shaped;
+  for (const Shape& shape : {Shape{248, 1016, kRed}, {392, 640, kGreen}, {592, 280, kBlue}, {120, 120, kRed}}) {
+    shaped.push_back(Picture::FromBitmap(Bitmap(shape.width, shape.height, shape.colour)));
+  }
+  Make<Painting>().paint = [&](QuadBatch& batch) {
+    for (std::size_t i = 0; i < shaped.size(); ++i) {
+      batch.Add(FlatQuad({-7.5f + 5.0f * static_cast<float>(i), 0, 0}, kRight, kUp, kWhite), shaped[i].get());
+    }
+  };
+  Shoot();
+  EXPECT_EQ(Display::Statistics().drawCalls, 1);
+  for (std::size_t i = 0; i < shaped.size(); ++i) {
+    EXPECT_EQ(At(-7.5f + 5.0f * static_cast<float>(i), 0), shaped[i]->Pixels().At(0, 0)) << i;
+  }
+}
+
 // Framing and uploading a large picture takes longer than a frame in software, this one several frames on any machine.
 TEST_F(DrawingTest, ALargePictureGoesIntoTheAtlasInPartsWhenDecodedAndIsFinishedWhenItShowsFirst) {
   constexpr int kSide = 2000;
