@@ -107,28 +107,11 @@ int PrintVersion(const Options& options) {
   return EXIT_SUCCESS;
 }
 
-// A folder of its own, gone again when the check ends.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "torvane-check-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    path = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::filesystem::path path;
-};
-
 int ReportContentProblems(Options options) {
   options.headless = true;
   // Checking saves nothing, so it needs no data folder of the player's; and checks may run side by side.
   std::optional<ScratchFolder> scratch;
-  if (options.dataDir.empty()) options.dataDir = scratch.emplace().path;
+  if (options.dataDir.empty()) options.dataDir = scratch.emplace("torvane-check").path;
   const Application application(options, GameTypes());
   const std::vector<std::string> problems = CheckContent();
   for (const std::string& problem : problems) std::cerr << problem << '\n';
@@ -149,6 +132,17 @@ int Play(const Program& program, Options options) {
 }
 
 }  // namespace
+
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+  path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
 
 int RunProgram(const Program& program, int argc, const char* const* argv) {
   Request request;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <variant>
@@ -25,6 +26,16 @@ struct Program {
   std::function<void(engine::Options&)> prepare = {};
   // Gets the application with its first scene loaded. The application quits when this returns.
   std::function<void(engine::Application&)> play;
+};
+
+// A new folder of its own under the system's temporary one, removed with all it holds when this ends.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix);
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+
+  std::filesystem::path path;
 };
 
 // Does what the command line asks and returns the exit status. A failure is one line on standard error.

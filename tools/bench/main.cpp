@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -23,7 +22,7 @@ Reply Measure(Driver& driver, const Request& request) {
 
 int main(int argc, char** argv) {
   // Every run is a new player's, and leaves the real save alone.
-  const auto scratch = std::filesystem::temp_directory_path() / ("torvane-bench-" + std::to_string(getpid()));
+  const ScratchFolder scratch("torvane-bench");
   Request request;
   const Program bench{
       .name = "bench",
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
           [&](engine::Options& options) {
             options.headless = !request.wantsScreens;
             options.seed = options.seed.value_or(1);
-            if (options.dataDir.empty()) options.dataDir = scratch;
+            if (options.dataDir.empty()) options.dataDir = scratch.path;
           },
       .play =
           [&](engine::Application& application) {
@@ -47,7 +46,5 @@ int main(int argc, char** argv) {
             std::cout << Measure(driver, request).dump() << std::endl;
             if (!request.shot.empty()) driver.Do("shot " + request.shot);
           }};
-  const int status = RunProgram(bench, argc, argv);
-  std::filesystem::remove_all(scratch);
-  return status;
+  return RunProgram(bench, argc, argv);
 }
