@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "quillkit/game_state_manager.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -44,6 +45,60 @@ TEST_F(ResultCoins, TheFreeCardsCoinsAreKeptWhetherItIsTakenOrLeftBehind) {
     Relaunch();
     EXPECT_EQ(Coins(), 50);
     options.dataDir = options.dataDir.parent_path();
+  }
+}
+
+// Every way that a result screen can end, each for a win and a loss. `on` stands for the way on: NEXT after a win,
+// RETRY after a loss. Whatever the way, the next start finds the card's coins once, and the stage after a win.
+TEST_F(ResultCoins, AResultIsKeptOnceHoweverItsScreenEnds) {
+  struct Ending {
+    const char* name;
+    std::vector<std::string> commands;
+    // Ends the game as a kill would: the next start reads the files as they were after the last command.
+    bool isKilled = false;
+  };
+  const std::vector<Ending> endings = {
+      {"on", {"on"}},
+      {"home", {"tap HomeButton"}},
+      {"take, then on", {"tap Claim", "on"}},
+      {"the back key, then on", {"key back", "on"}},
+      {"the background and back, then on", {"background", "foreground", "on"}},
+      {"the background and back, then take and on", {"background", "foreground", "tap Claim", "on"}},
+      {"quit", {}},
+      {"the background, then killed", {"background"}, true},
+  };
+  const std::filesystem::path folders = options.dataDir;
+  for (const bool isWin : {true, false}) {
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE(fmt::format("{}: {}", isWin ? "win" : "loss", ending.name));
+      options.dataDir = folders / fmt::format("{}-{}", isWin ? "win" : "loss", ending.name);
+      std::filesystem::create_directories(options.dataDir);
+      Launch();
+      Wait(3);
+      if (isWin) {
+        Do("key =");
+      } else {
+        GameStateManager::WaitGameOver();
+      }
+      Until(isWin ? "Complete" : "GameOver");
+      // The unlock is taken first, so that a win shows its ways on; the free coin card then goes by its button alone.
+      Tap("UnlockCard/Claim");
+      Wait(1);
+      for (const std::string& command : ending.commands) {
+        Do(command == "on" ? (isWin ? "tap NextButton" : "tap RestartButton") : command);
+        Wait(1);
+      }
+      if (ending.isKilled) {
+        const std::filesystem::path left = options.dataDir.string() + "-left";
+        std::filesystem::copy(options.dataDir, left);
+        options.dataDir = left;
+      }
+
+      Relaunch();
+      EXPECT_EQ(Coins(), isWin ? 50 : 10);
+      EXPECT_EQ(Stage(), isWin ? "STAGE 1-2" : "STAGE 1-1");
+      EXPECT_EQ(seen["level"], isWin ? 1 : 0);
+    }
   }
 }
 

@@ -31,7 +31,7 @@ void UICardSkill::OnCreate() {
 void UICardSkill::FillData(Asset<InteractData> data, float delay) {
   if (data) interactData = std::move(data);
   if (!interactData) return SetActive(false);
-  isClaimed = false;
+  isPaid = false;
   ShowPrice(*interactData);
   ShowFace(*interactData);
   SetActive(true);
@@ -80,17 +80,15 @@ void UICardSkill::OnClickDone() {
   DataManager::Save(true);
 }
 
-void UICardSkill::CollectIfFree() {
-  if (isClaimed || !interactData || !Object().IsActive()) return;
-  if (interactData->interactType != InteractType::Cash || interactData->useType != UnlockType::None) return;
-  HideClaimButtons();
-  PayCoins(*interactData);
-  DataManager::Save(true);
+bool UICardSkill::PayIfFree() {
+  if (isPaid || !interactData || !Object().IsActive() || interactData->useType != UnlockType::None) return false;
+  return PayCoins(*interactData);
 }
 
-void UICardSkill::PayCoins(const InteractData& item) {
-  isClaimed = true;
-  if (item.interactType == InteractType::Cash) CoinManager::Add(item.value, GetTransform());
+bool UICardSkill::PayCoins(const InteractData& item) {
+  if (item.interactType != InteractType::Cash || std::exchange(isPaid, true)) return false;
+  CoinManager::Add(item.value, GetTransform());
+  return true;
 }
 
 void UICardSkill::ClaimAds_OnClick() {

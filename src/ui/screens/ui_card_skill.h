@@ -24,8 +24,9 @@ class UICardSkill final : public engine::Component {
 
   // The claim itself, once it is paid for.
   void OnClickDone();
-  // Pays the coins of a free coin card that has not been claimed, as its claim would, but posts no claim.
-  void CollectIfFree();
+  // Pays the coins of a free coin card that has not paid them, as its claim would, but posts no claim and leaves the
+  // card as it is: taking it later pays nothing more. False when it owed nothing.
+  bool PayIfFree();
   void ClaimAds_OnClick();
   void ClaimCash_OnClick();
 
@@ -35,7 +36,8 @@ class UICardSkill final : public engine::Component {
  private:
   void ShowPrice(const InteractData& item);
   void ShowFace(const InteractData& item);
-  void PayCoins(const InteractData& item);
+  // False when it was paid already.
+  bool PayCoins(const InteractData& item);
 
   Ref<engine::Text> txtTitle;
   Ref<engine::Text> txtDescription;
@@ -46,6 +48,6 @@ class UICardSkill final : public engine::Component {
   Ref<engine::Image> imgOutside;
   Ref<engine::Image> imgInside;
   Ref<engine::Animator> anim;
-  // Since it was last dealt.
-  bool isClaimed = false;
+  // Whether the coins of the item last dealt are in the wallet.
+  bool isPaid = false;
 };

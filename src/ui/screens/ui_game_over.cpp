@@ -91,10 +91,12 @@ bool UIGameOver::DealUnlockCard() {
 }
 
 // A card that reads "COLLECTED" keeps its word when the player moves on without taking it.
-void UIGameOver::OnLeave() {
+bool UIGameOver::PayPromised() {
+  bool paid = false;
   for (Ref<UICardSkill> card : {coinNormal, coinScale}) {
-    if (card) card->CollectIfFree();
+    if (card && card->PayIfFree()) paid = true;
   }
+  return paid;
 }
 
 void UIGameOver::ShowButton() {

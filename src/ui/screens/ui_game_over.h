@@ -21,7 +21,7 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
  private:
   void InitResultData() override;
   void OnShowResult(bool isWin) override;
-  void OnLeave() override;
+  bool PayPromised() override;
   void DealCoinCards(int coins);
   // False when the stage has nothing left to unlock.
   bool DealUnlockCard();

@@ -18,13 +18,6 @@ namespace {
 constexpr float kTouchBlockTime = 1;
 constexpr float kInterstitialDelay = 0.5f;
 
-void AdvanceIfWon() {
-  const Asset<StageData> stage = DataManager::CurrentStage();
-  if (GameStateManager::IsIn(GameState::Complete) && stage && stage->mode != StageMode::Endless) {
-    DataManager::StageGroupAsset->NextStage();
-  }
-}
-
 // The next stage would start the clock behind the advert, and count a card's coins into its own tally as well.
 Routine AfterAdvert(Action request) {
   while (AdsManager::IsAdvertUnderWay()) co_await NextFrame();
@@ -49,7 +42,14 @@ void ResultPanels::OnLateUpdate() {
   if (Input::KeyWentDown(Key::Back)) SkipCountDown();
 }
 
+void ResultPanels::OnApplicationPause(bool isPaused) {
+  if (isPaused) Settle();
+}
+
+void ResultPanels::OnApplicationQuit() { Settle(); }
+
 void ResultPanels::ShowResult(bool isWin) {
+  isAdvanceOwed = true;
   // An empty loading notice is not seen, but keeps a finger that is still steering off the cards.
   UIToast::ShowLoading("", kTouchBlockTime);
   InitResultData();
@@ -78,7 +78,7 @@ void ResultPanels::Hide(Action onHideDone) {
 }
 
 void ResultPanels::Leave(Action request) {
-  OnLeave();
+  if (PayPromised()) DataManager::Save();
   Hide([this, request] {
     rebornCount = 0;
     UIManager::DoStartCoroutine(AfterAdvert(request));
@@ -86,17 +86,33 @@ void ResultPanels::Leave(Action request) {
 }
 
 void ResultPanels::Back() {
-  Leave([] {
-    AdvanceIfWon();
+  Leave([this] {
+    AdvanceOnce();
     GameStateManager::LoadGame();
   });
 }
 
 void ResultPanels::Next() {
-  Leave([] {
-    AdvanceIfWon();
+  Leave([this] {
+    AdvanceOnce();
     GameStateManager::Next();
   });
+}
+
+bool ResultPanels::AdvanceOnce() {
+  if (!std::exchange(isAdvanceOwed, false) || !GameStateManager::IsIn(GameState::Complete)) return false;
+  const Asset<StageData> stage = DataManager::CurrentStage();
+  if (!stage || stage->mode == StageMode::Endless) return false;
+  DataManager::StageGroupAsset->NextStage();
+  return true;
+}
+
+// The save that a pause or a quit has just made came before this screen heard of it, so what settling changes is
+// saved again. The screen itself stays as it is: a coin card paid here pays nothing when it is taken later.
+void ResultPanels::Settle() {
+  if (!GameStateManager::IsIn(GameState::Complete, GameState::GameOver)) return;
+  const bool paid = PayPromised();
+  if (AdvanceOnce() || paid) DataManager::Save(false);
 }
 
 void ResultPanels::Restart() {

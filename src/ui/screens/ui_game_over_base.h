@@ -35,13 +35,17 @@ class ResultPanels : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnLateUpdate() override;
+  // A game put away or ended on this screen keeps what the result earned, as leaving it would.
+  void OnApplicationPause(bool isPaused) override;
+  void OnApplicationQuit() override;
 
  protected:
   // Before the screen shows, and once its header has arrived.
   virtual void InitResultData() {}
   virtual void OnShowResult(bool isWin) = 0;
-  // As the screen is left, by whichever way on.
-  virtual void OnLeave() {}
+  // Pays what the screen promised and the player has not taken: as it is left, by whichever way on, and when the game
+  // is put away or ended on it. False when nothing was owed.
+  virtual bool PayPromised() { return false; }
   virtual void InitRebornData();
 
   Ref<engine::Button> backButton;
@@ -54,11 +58,18 @@ class ResultPanels : public engine::Component {
  private:
   void ShowPanel(Ref<UIAnimation> panel, Action onShown);
   void Leave(Action request);
+  // Moves on to the next stage after a win, once a result, so that a stage drawn at random is drawn once. False when
+  // it had moved on already, or the result was not a win.
+  bool AdvanceOnce();
+  void Settle();
 
   void DescribeRevive(engine::Fields& fields);
   void BindReviveButtons();
   engine::Routine DORebornCountDown();
   void TickCountDown(std::string& shownText);
+
+  // From a result's showing until the stage after it is current.
+  bool isAdvanceOwed = false;
 
   Ref<UIAnimation> anim;
   Ref<UIAnimation> animLose;
