@@ -48,8 +48,9 @@ TEST_F(ResultCoins, TheFreeCardsCoinsAreKeptWhetherItIsTakenOrLeftBehind) {
   }
 }
 
-// Every way that a result screen can end, each for a win and a loss. `on` stands for the way on: NEXT after a win,
-// RETRY after a loss. Whatever the way, the next start finds the card's coins once, and the stage after a win.
+// Every way that a result screen can end, each for a win and a loss. `unlock` takes the unlock card, so that a win
+// shows its ways on; the free coin card then goes by its button alone. `on` is the way on: NEXT after a win, RETRY
+// after a loss. Whatever the way, the next start finds the free card's coins once, and the stage after a win.
 TEST_F(ResultCoins, AResultIsKeptOnceHoweverItsScreenEnds) {
   struct Ending {
     const char* name;
@@ -58,14 +59,17 @@ TEST_F(ResultCoins, AResultIsKeptOnceHoweverItsScreenEnds) {
     bool isKilled = false;
   };
   const std::vector<Ending> endings = {
-      {"on", {"on"}},
-      {"home", {"tap HomeButton"}},
-      {"take, then on", {"tap Claim", "on"}},
-      {"the back key, then on", {"key back", "on"}},
-      {"the background and back, then on", {"background", "foreground", "on"}},
-      {"the background and back, then take and on", {"background", "foreground", "tap Claim", "on"}},
-      {"quit", {}},
-      {"the background, then killed", {"background"}, true},
+      {"on", {"unlock", "on"}},
+      {"home", {"unlock", "tap HomeButton"}},
+      {"take, then on", {"unlock", "tap Claim", "on"}},
+      {"the back key, then on", {"unlock", "key back", "on"}},
+      {"the background and back, then on", {"unlock", "background", "foreground", "on"}},
+      {"the background and back, then take and on", {"unlock", "background", "foreground", "tap Claim", "on"}},
+      {"the background before the cards, back, take and on", {"background", "foreground", "unlock", "tap Claim", "on"}},
+      {"quit", {"unlock"}},
+      {"quit before the cards", {}},
+      {"the background, then killed", {"unlock", "background"}, true},
+      {"the background before the cards, then killed", {"background"}, true},
   };
   const std::filesystem::path folders = options.dataDir;
   for (const bool isWin : {true, false}) {
@@ -81,11 +85,12 @@ TEST_F(ResultCoins, AResultIsKeptOnceHoweverItsScreenEnds) {
         GameStateManager::WaitGameOver();
       }
       Until(isWin ? "Complete" : "GameOver");
-      // The unlock is taken first, so that a win shows its ways on; the free coin card then goes by its button alone.
-      Tap("UnlockCard/Claim");
-      Wait(1);
       for (const std::string& command : ending.commands) {
-        Do(command == "on" ? (isWin ? "tap NextButton" : "tap RestartButton") : command);
+        if (command == "unlock" || command == "on") {
+          Tap(command == "unlock" ? "UnlockCard/Claim" : isWin ? "NextButton" : "RestartButton");
+        } else {
+          Do(command);
+        }
         Wait(1);
       }
       if (ending.isKilled) {

@@ -27,6 +27,8 @@ class UICardSkill final : public engine::Component {
   // Pays the coins of a free coin card that has not paid them, as its claim would, but posts no claim and leaves the
   // card as it is: taking it later pays nothing more. False when it owed nothing.
   bool PayIfFree();
+  // The coins of the item dealt are in the wallet already.
+  void SetPaid() { isPaid = true; }
   void ClaimAds_OnClick();
   void ClaimCash_OnClick();
 

@@ -1,5 +1,6 @@
 #include "ui/screens/ui_game_over.h"
 
+#include "data/coin_manager.h"
 #include "data/data_manager.h"
 #include "engine/content/fields.h"
 #include "match/game_statistics_manager.h"
@@ -58,19 +59,29 @@ void UIGameOver::Show(GameState gameState, const StateData&) {
 
 void UIGameOver::InitResultData() {
   for (Ref<Button> button : {backButton, restartButton, nextButton}) SetShown(button, false);
+  areCardsDealt = false;
+  paidBeforeDeal.reset();
 }
 
 void UIGameOver::OnShowResult(bool isWin) {
   Status = UIAnimStatus::IsShow;
-  DealCoinCards(std::max<int>(GameStatisticsManager::coinEarn, isWin ? kLeastCoinsForWin : kLeastCoinsForLoss));
+  DealCoinCards(paidBeforeDeal ? *paidBeforeDeal : Earned(isWin));
   GameStatisticsManager::coinEarn = 0;
   // A winner stays until a card is claimed, so as not to miss the new item.
   const bool hasUnlocked = DealUnlockCard();
   if (!hasUnlocked || !isWin) ShowButton();
 }
 
+int UIGameOver::Earned(bool isWin) {
+  return std::max<int>(GameStatisticsManager::coinEarn, isWin ? kLeastCoinsForWin : kLeastCoinsForLoss);
+}
+
 void UIGameOver::DealCoinCards(int coins) {
-  if (coinNormal) coinNormal->FillData(CoinItem(coins, "COLLECTED", UnlockType::None), 0);
+  areCardsDealt = true;
+  if (coinNormal) {
+    coinNormal->FillData(CoinItem(coins, "COLLECTED", UnlockType::None), 0);
+    if (paidBeforeDeal) coinNormal->SetPaid();
+  }
   if (!coinScale) return;
   const int factor = ScaleCoinValue();
   const int multiplied = Saturate(static_cast<double>(coins) * factor);
@@ -90,8 +101,16 @@ bool UIGameOver::DealUnlockCard() {
   return true;
 }
 
-// A card that reads "COLLECTED" keeps its word when the player moves on without taking it.
+// A card that reads "COLLECTED" keeps its word when the player moves on without taking it, and so does one that has yet
+// to be dealt.
 bool UIGameOver::PayPromised() {
+  if (!areCardsDealt) {
+    if (!coinNormal || paidBeforeDeal) return false;
+    paidBeforeDeal = Earned(GameStateManager::IsIn(GameState::Complete));
+    GameStatisticsManager::coinEarn = 0;
+    CoinManager::Add(*paidBeforeDeal);
+    return true;
+  }
   bool paid = false;
   for (Ref<UICardSkill> card : {coinNormal, coinScale}) {
     if (card && card->PayIfFree()) paid = true;

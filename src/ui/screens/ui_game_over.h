@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "quillkit/subscriptions.h"
 #include "ui/screens/ui_game_over_base.h"
 
@@ -22,6 +24,8 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   void InitResultData() override;
   void OnShowResult(bool isWin) override;
   bool PayPromised() override;
+  // The run's coins, raised to the least that a result pays.
+  static int Earned(bool isWin);
   void DealCoinCards(int coins);
   // False when the stage has nothing left to unlock.
   bool DealUnlockCard();
@@ -30,5 +34,8 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   Ref<UICardSkill> coinNormal;
   Ref<UICardSkill> coinScale;
   Ref<UICardSkill> newUnlock;
+  // Whether this result's cards are dealt, and what the free one paid if the game was put away before that.
+  bool areCardsDealt = false;
+  std::optional<int> paidBeforeDeal;
   Subscriptions subscriptions;
 };
