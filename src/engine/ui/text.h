@@ -11,7 +11,7 @@ class Text final : public Graphic, public Lettering {
 
   // Breaks lines at the rectangle's width.
   bool wrap = true;
-  // Makes the letters smaller, down to `minFontSize`, until the text fits its rectangle.
+  // Makes the letters smaller, down to `minFontSize`, until the text and its outline fit the rectangle.
   bool shrinkToFit = true;
   float minFontSize = 12;
 
@@ -23,6 +23,9 @@ class Text final : public Graphic, public Lettering {
   void Describe(Fields& fields) override;
 
  private:
+  // The rectangle less the outline's width at either side, where the letters stand so that their outline stays
+  // inside. Lines are tall enough to hold it above and below.
+  Rect WithinOutline(const Rect& rect) const;
   TextRoom RoomIn(Vec2 size) const;
 
   LayoutCache drawn;

@@ -62,6 +62,23 @@ TEST_F(Labels, TextShrinksRatherThanSplitAWordAndAFitterMakesShrinkingNeedless) 
   EXPECT_EQ(Named<Text>("Fitted").Layout().lineCount, 3);
 }
 
+TEST_F(Labels, AnOutlineStaysWithinTheRectangleThatItsTextShrinksToFit) {
+  LoadCanvas(R"([{"name": "Label", "components": {"RectTransform": {"size": [200, 100]},
+    "Text": {"text": "Einstellungen", "fontSize": 60, "outline": 10}}}])");
+  Text& label = Named<Text>("Label");
+  UiMesh mesh;
+  label.Build({{0, 0}, {200, 100}}, 1, mesh);
+  float left = HUGE_VALF, right = -HUGE_VALF;
+  for (const UiQuad& quad : mesh) {
+    left = std::min(left, quad.corners[0].position.x);
+    right = std::max(right, quad.corners[2].position.x);
+  }
+  // A glyph's picture has a pixel to spare all round.
+  EXPECT_GE(left, -1.5f);
+  EXPECT_LE(right, 201.5f);
+  EXPECT_NEAR(label.Layout().size.x, 177, 3);
+}
+
 TEST_F(Labels, ATextTweenWritesWholeLettersAndLeavesTheGamesRandomnessAlone) {
   LoadCanvas(R"([{"name": "Label", "components": {"Text": {"text": "wxyz"}}}])");
   Text& label = Named<Text>("Label");
