@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "data/localized_manager.h"
+#include "engine/platform/application.h"
 #include "engine/render/picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -25,6 +26,10 @@ constexpr std::pair<int, int> kSizes[] = {{360, 640}, {720, 1560}, {1200, 1600}}
 // A title is at least as large as a ribbon's.
 constexpr float kTitleSize = 68;
 constexpr float kFaint = 0.02f;
+// How far a button's label, outline and all, keeps from its icon, in canvas units.
+constexpr float kIconClearance = 10;
+// A pixel fainter than this is not seen.
+constexpr std::uint8_t kClearAlpha = 64;
 
 // Where the content means one to lie on the other: upper, lower.
 const std::set<std::pair<std::string, std::string>> kMeant = {
@@ -52,11 +57,12 @@ const Pressable* PressableOf(const SceneObject& object) {
   return pressable && pressable->IsEnabled() ? pressable.Get() : nullptr;
 }
 
-bool IsInsideAButton(const SceneObject& object) {
+// The innermost button that holds it, or null.
+const SceneObject* ButtonOf(const SceneObject& object) {
   for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
-    if (PressableOf(at->Object())) return true;
+    if (PressableOf(at->Object())) return &at->Object();
   }
-  return false;
+  return nullptr;
 }
 
 enum class Kind { Button, Title, Ribbon };
@@ -73,7 +79,7 @@ std::optional<Kind> KindOf(const Surface& surface) {
   if (shown <= kFaint) return std::nullopt;
   if (const auto* text = dynamic_cast<const Text*>(surface.graphic)) {
     const bool isTitle = text->fontSize >= kTitleSize && !text->PlainText().empty();
-    return isTitle && !IsInsideAButton(*surface.object) ? std::optional(Kind::Title) : std::nullopt;
+    return isTitle && !ButtonOf(*surface.object) ? std::optional(Kind::Title) : std::nullopt;
   }
   const auto* image = dynamic_cast<const Image*>(surface.graphic);
   if (image && image->picture && Contains(image->picture->Name(), "ribbon")) return Kind::Ribbon;
@@ -95,17 +101,70 @@ bool IsOpaquePanel(const Surface& surface) {
          surface.alpha * image->color.a >= 1 - kFaint;
 }
 
+// The box around what it shows: its quads, each cut to the pixels of its picture that are not clear.
+std::optional<Rect> InkOf(const Surface& surface, float pixelsPerUnit) {
+  UiMesh mesh;
+  surface.graphic->Build(surface.rect, pixelsPerUnit, mesh);
+  Vec2 min(HUGE_VALF), max(-HUGE_VALF);
+  for (const UiQuad& quad : mesh) {
+    const UiVertex &from = quad.corners[0], &to = quad.corners[2];
+    if (from.uv.x == to.uv.x || from.uv.y == to.uv.y) continue;
+    Vec2 least = glm::min(from.uv, to.uv), most = glm::max(from.uv, to.uv);
+    if (quad.picture) {
+      const Bitmap& pixels = quad.picture->Pixels();
+      glm::ivec2 low(pixels.width, pixels.height), high(-1);
+      for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+          if (pixels.At(x, y).a <= kClearAlpha) continue;
+          low = glm::min(low, {x, y});
+          high = glm::max(high, {x, y});
+        }
+      }
+      if (high.x < 0) continue;
+      // Rows run from the top, and the picture's fractions from the bottom.
+      const Vec2 size(pixels.width, pixels.height);
+      least = glm::max(least, Vec2(low.x, pixels.height - 1 - high.y) / size);
+      most = glm::min(most, Vec2(high.x + 1, pixels.height - low.y) / size);
+      if (least.x >= most.x || least.y >= most.y) continue;
+    }
+    const auto toWorld = [&](Vec2 uv) {
+      const Vec2 share = (uv - from.uv) / (to.uv - from.uv);
+      return Vec2(surface.toWorld * Vec4(from.position + (to.position - from.position) * share, 0, 1));
+    };
+    for (const Vec2 corner : {toWorld(least), toWorld(most)}) {
+      min = glm::min(min, corner);
+      max = glm::max(max, corner);
+    }
+  }
+  if (max.x < min.x) return std::nullopt;
+  const Rect box{min, max - min};
+  return surface.clip ? Intersection(box, *surface.clip) : box;
+}
+
 bool IsMostlyWithin(const Rect& inner, const Rect& outer) {
   const Vec2 shared = Intersection(inner, outer).size;
   return shared.x * shared.y >= 0.9f * inner.size.x * inner.size.y;
 }
 
-// Every screen and popup that a player can reach, in the language with the longest words.
+// Every screen and popup that a player can reach, walked through in the language with the longest words and looked at
+// in each.
 class Overlaps : public MenusJourney {
  protected:
-  // Notes each button that lies over another button, a title or a ribbon, or under one, as the screen is now.
+  // Notes what lies where it should not on the screen as it is now, in each language.
   void Look(const std::string& where) {
     Wait(1);
+    for (const LocalizationCode& language : LocalizedManager::languages) {
+      LocalizedManager::SetLocalized(language.code);
+      Wait(Application::kSimulatedFrame);
+      NoteOverlaps(where + " in " + language.code);
+      NoteLabelsOnIcons(where + " in " + language.code);
+    }
+    LocalizedManager::SetLocalized(kLongestLanguage);
+    Wait(Application::kSimulatedFrame);
+  }
+
+  // Each button that lies over another button, a title or a ribbon, or under one.
+  void NoteOverlaps(const std::string& where) {
     const SurfaceStack stack;
     std::vector<Piece> pieces;
     for (const auto& [canvas, surfaces] : stack.Sheets()) {
@@ -135,6 +194,42 @@ class Overlaps : public MenusJourney {
         if (kMeant.contains(names)) continue;
         found.insert(
             fmt::format("{} at {}x{}: {} over {}", where, options.width, options.height, names.first, names.second));
+      }
+    }
+  }
+
+  // Each text in a button that comes nearer than `kIconClearance` to a picture beside it, one of the same parent.
+  void NoteLabelsOnIcons(const std::string& where) {
+    const SurfaceStack stack;
+    for (const auto& [canvas, surfaces] : stack.Sheets()) {
+      const float pixelsPerUnit = canvas->ScaleFactor();
+      const float clearance = kIconClearance * canvas->View().size.y / canvas->Size().y;
+      struct Drawn {
+        const SceneObject* object;
+        bool isText;
+        Rect ink;
+      };
+      std::vector<Drawn> drawn;
+      for (const Surface& surface : surfaces) {
+        const SceneObject* button = ButtonOf(*surface.object);
+        if (!surface.graphic || !button || button == surface.object) continue;
+        if (surface.alpha * surface.graphic->color.a <= kFaint) continue;
+        const auto* text = dynamic_cast<const Text*>(surface.graphic);
+        const auto* image = dynamic_cast<const Image*>(surface.graphic);
+        if ((!text || text->PlainText().empty()) && (!image || !image->picture)) continue;
+        const std::optional<Rect> ink = InkOf(surface, pixelsPerUnit);
+        if (ink) drawn.push_back({surface.object, text != nullptr, *ink});
+      }
+      for (const Drawn& label : drawn) {
+        for (const Drawn& icon : drawn) {
+          if (!label.isText || icon.isText) continue;
+          if (icon.object->GetTransform().Parent() != label.object->GetTransform().Parent()) continue;
+          const Rect near{icon.ink.position - clearance, icon.ink.size + 2 * clearance};
+          const Vec2 shared = Intersection(label.ink, near).size;
+          if (shared.x <= 0 || shared.y <= 0) continue;
+          found.insert(fmt::format("{} at {}x{}: {} near {}", where, options.width, options.height,
+                                   NameOf(*label.object), NameOf(*icon.object)));
+        }
       }
     }
   }
