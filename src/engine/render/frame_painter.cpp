@@ -168,7 +168,7 @@ void FramePainter::PaintOverlaysAndFlyingParticles(const View& view) {
   std::unordered_map<const Overlay*, std::vector<const ParticleSystem*>> held;
   std::vector<const ParticleSystem*> free;
   for (const ParticleSystem* system : SeenParticleSystems(view)) {
-    const Overlay* holder = system->Canvas();
+    const Overlay* holder = system->HoldingOverlay();
     const bool isPainted = holder && std::ranges::find(overlays, holder) != overlays.end();
     (isPainted ? held[holder] : free).push_back(system);
   }

@@ -106,7 +106,7 @@ void ParticleSystem::Validate() const {
   if (duration <= 0) throw ContentError("duration must be above 0");
 }
 
-void ParticleSystem::FindCanvas() { canvas = Object().GetComponentInParent<Overlay>(); }
+void ParticleSystem::FindHoldingOverlay() { holdingOverlay = Object().GetComponentInParent<Overlay>(); }
 
 void ParticleSystem::OnEnable() {
   if (playOnEnable) Play();

@@ -56,20 +56,20 @@ class ParticleSystem final : public Component, public RosterMember<ParticleSyste
   std::span<const Particle> Particles() const { return particles; }
   std::span<const Salvo> Salvos() const { return salvos; }
   // The nearest overlay on the object or above it, which paints the particles in its own turn; null outside them all.
-  const Overlay* Canvas() const { return canvas.Get(); }
+  const Overlay* HoldingOverlay() const { return holdingOverlay.Get(); }
 
   // Steps every playing system by one frame.
   static void UpdateAll();
 
   void Describe(Fields& fields) override;
   void Validate() const override;
-  void OnCreate() override { FindCanvas(); }
+  void OnCreate() override { FindHoldingOverlay(); }
   void OnEnable() override;
   void OnDisable() override;
-  void OnAncestryChanged() override { FindCanvas(); }
+  void OnAncestryChanged() override { FindHoldingOverlay(); }
 
  private:
-  void FindCanvas();
+  void FindHoldingOverlay();
   void Step(float seconds);
   void StepEmission(float seconds);
 
@@ -77,7 +77,7 @@ class ParticleSystem final : public Component, public RosterMember<ParticleSyste
   std::vector<Salvo> salvos;
   std::optional<float> startLifetime;
   // Kept as the hierarchy changes, since painting asks for it every frame.
-  Ref<Overlay> canvas;
+  Ref<Overlay> holdingOverlay;
   bool isEmitting = false;
   float emissionTime = 0;
   // The part of a particle that the rate has earned but not yet emitted.
