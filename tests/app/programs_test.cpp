@@ -109,6 +109,31 @@ TEST_F(Programs, ASecondCopyOnOneDataFolderSaysSoAndWritesNothingAndAKilledOneHo
   EXPECT_EQ(afterKill.status, 0) << afterKill.errors;
 }
 
+// Its box waits for the player, but a signal ends it at once, and with it the box.
+TEST_F(Programs, ASecondCopyThatShowsWhyItCannotStartEndsAtASignalAndWritesNothing) {
+  Start();
+  const ShellOutcome outcome = Shell(R"sh(
+    before=$(ls -A)
+    for signal in INT TERM; do
+      torvane --data-dir "$PWD" 2>complaints-$signal &
+      copy=$!
+      for attempt in $(seq 600); do grep -q 'already running' complaints-$signal && break; sleep 0.05; done
+      sleep 1
+      kill -0 $copy || echo "$signal: ended before the signal"
+      kill -$signal $copy
+      for attempt in $(seq 20); do kill -0 $copy 2>/dev/null || break; sleep 0.1; done
+      kill -KILL $copy 2>/dev/null && echo "$signal: still running 2 s after the signal"
+      wait $copy
+      echo $signal $?
+      for process in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' <$process/cmdline 2>/dev/null)" = "torvane --data-dir $PWD " ] && echo "$signal: $process is left"
+      done
+    done
+    [ "$(ls -A | grep -v '^complaints-')" = "$before" ] || echo "written")sh",
+                                     kOnOwnDisplay);
+  EXPECT_EQ(outcome.out, "INT 1\nTERM 1\n") << outcome.errors;
+}
+
 TEST_F(Programs, PlaytestAnswersEachLineWithOneLineAndEndsWithItsInput) {
   const ShellOutcome outcome = Shell(R"(printf 'wait 0.5\n\377\nshot shot.png' | playtest --size 90x160)");
   EXPECT_EQ(outcome.status, 0) << outcome.errors;

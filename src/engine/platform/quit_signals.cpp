@@ -1,12 +1,54 @@
 #include "engine/platform/quit_signals.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 namespace engine {
 namespace {
 
 std::atomic<bool> hasCome = false;
+
+// How often the wait looks at the flag, for a signal that another thread took.
+constexpr timespec kFlagLook{0, 100'000'000};
+
+// The child's status once it has ended, or nothing when SIGINT or SIGTERM came first: the child, and whatever it
+// started, are ended then. A child that the system reaped by itself, where SIGCHLD is ignored, counts as ended well.
+std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
+  for (;;) {
+    int status = 0;
+    const pid_t ended = TEMP_FAILURE_RETRY(waitpid(child, &status, WNOHANG));
+    if (ended == child || (ended < 0 && errno == ECHILD)) return status;
+    if (hasCome) break;
+    const int signal = sigtimedwait(&awaited, nullptr, &kFlagLook);
+    if (signal == SIGINT || signal == SIGTERM) hasCome = true;
+  }
+  // The child alone, should it have no group of its own yet.
+  if (kill(-child, SIGKILL) != 0) kill(child, SIGKILL);
+  TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0));
+  return std::nullopt;
+}
+
+[[noreturn]] void RunAsChild(const std::function<bool()>& work, const sigset_t& usual, pid_t parent) {
+  // A group of its own, so that whatever it starts ends with it.
+  setpgid(0, 0);
+  // Ends with the parent, even one that was killed before this line.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(EXIT_FAILURE);
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  pthread_sigmask(SIG_SETMASK, &usual, nullptr);
+  // Nothing of the parent's is flushed or destroyed here.
+  _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
 
 }  // namespace
 
@@ -22,5 +64,24 @@ void CatchQuitSignals() {
 }
 
 bool HasQuitSignalCome() { return hasCome; }
+
+bool RunUnlessQuitSignal(const std::function<bool()>& work) {
+  sigset_t awaited, usual;
+  sigemptyset(&awaited);
+  for (const int signal : {SIGINT, SIGTERM, SIGCHLD}) sigaddset(&awaited, signal);
+  // Blocked before the flag is read, so that no signal falls between the two.
+  pthread_sigmask(SIG_BLOCK, &awaited, &usual);
+  const pid_t parent = getpid();
+  const pid_t child = hasCome ? -1 : fork();
+  if (child == 0) RunAsChild(work, usual, parent);
+  std::optional<int> status;
+  if (child > 0) {
+    // Either side may come first.
+    setpgid(child, child);
+    status = AwaitUnlessQuitSignal(child, awaited);
+  }
+  pthread_sigmask(SIG_SETMASK, &usual, nullptr);
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
+}
 
 }  // namespace engine

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 // From now on SIGINT and SIGTERM only ask to quit, and interrupt a read that waits.
 void CatchQuitSignals();
 
 bool HasQuitSignalCome();
+
+// Runs `work` in a child process and waits for it to end, or for SIGINT or SIGTERM, which end the child and whatever it
+// started, and count as a quit signal. False then, when one had come already, or when no child could be made;
+// otherwise what `work` returned.
+bool RunUnlessQuitSignal(const std::function<bool()>& work);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/content/settings.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 
@@ -103,8 +104,11 @@ void OpenProductWindow() {
   if (!settings.icon.empty()) Display::SetIcon(Content::Load<Picture>(settings.icon)->Pixels());
 }
 
+// The library shows its box from a process of its own, and waits for that through any signal. Shown from a child of
+// ours, the box ends with a signal.
 bool ShowMessage(const std::string& title, const std::string& text) {
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+  return RunUnlessQuitSignal(
+      [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0; });
 }
 
 void PumpWindowEvents(Application& application) {
