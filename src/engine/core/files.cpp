@@ -227,15 +227,20 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
 }
 
 FolderInUse::FolderInUse(const fs::path& folder)
-    : std::runtime_error("The game is already running on " + folder.string()) {}
+    : std::system_error(std::make_error_code(std::errc::device_or_resource_busy)),
+      sentence("The game is already running on " + folder.string()) {}
+
+const char* FolderInUse::what() const noexcept { return sentence.what(); }
 
 HeldFolder::HeldFolder(const fs::path& path) : path(fs::absolute(path).lexically_normal()) {
   const std::scoped_lock lock(heldGuard);
+  std::unique_ptr<OpenFile> opened;
   try {
-    Take(std::make_unique<OpenFile>(this->path, O_RDONLY | O_DIRECTORY));
+    opened = std::make_unique<OpenFile>(this->path, O_RDONLY | O_DIRECTORY);
   } catch (const std::system_error&) {
     // Without read permission it can be neither locked nor saved in. Once it can, the first save takes it.
   }
+  if (opened) Take(std::move(opened));
   AllHolds().push_back(this);
 }
 

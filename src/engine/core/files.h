@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 // Each of these throws `std::system_error` when the system refuses. None of them waits on a pipe or a device, nor
@@ -36,10 +37,15 @@ std::optional<std::filesystem::path> ReplaceFile(const std::filesystem::path& pa
 // be moved: `ReplaceFile` moves it first, and writes nothing over it.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
-// Thrown when another process holds the folder.
-class FolderInUse : public std::runtime_error {
+// Thrown when another process holds the folder: a refusal like any other to whoever catches `std::system_error`.
+class FolderInUse : public std::system_error {
  public:
   explicit FolderInUse(const std::filesystem::path& folder);
+  // The sentence alone, without the code's message.
+  const char* what() const noexcept override;
+
+ private:
+  std::runtime_error sentence;
 };
 
 // A folder that this process holds while this lives: another process that asks for it throws `FolderInUse`, and a

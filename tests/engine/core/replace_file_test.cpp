@@ -111,7 +111,13 @@ TEST_F(ReplacedFile, HoldsAFolderThatCouldNotBeReadOnceItCan) {
   };
   const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_THROW(ReplaceFile(folder / "save", "first"), FolderInUse);
+  // A refusal of the system, like any other that a save meets.
+  try {
+    ReplaceFile(folder / "save", "first");
+    ADD_FAILURE() << "wrote into a folder that another holds";
+  } catch (const std::system_error& error) {
+    EXPECT_TRUE(dynamic_cast<const FolderInUse*>(&error)) << error.what();
+  }
   close(other);
   EXPECT_TRUE(isFree());
   ReplaceFile(folder / "save", "second");
