@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // While it lives, every write fails past a file's first `limit` bytes.
@@ -33,25 +35,48 @@ class FullDisk {
   rlimit usual{};
 };
 
-// While it lives, the process may map only `more` bytes beyond what it has mapped already; nothing when that is 0.
+// While it lives, the heap gives only about `more` bytes more; nothing changes when that is 0. What the heap holds
+// free, which earlier work left and which would need no new memory, is taken first and given back at the end, so that
+// the limit does not depend on what ran before. A sanitizer's allocator keeps to no such limit.
 class AddressSpaceLimit {
  public:
   explicit AddressSpaceLimit(std::size_t more) {
     getrlimit(RLIMIT_AS, &usual);
     if (more == 0) return;
+    const std::size_t mapped = MappedBytes();
+    Limit(mapped);
+    // Largest first, so that each smaller size takes what the larger ones left. Each block links to the one before.
+    for (std::size_t size = 1 << 20; size >= sizeof(void*); size /= 2) {
+      while (void* block = std::malloc(size)) {
+        *static_cast<void**>(block) = taken;
+        taken = block;
+      }
+    }
+    Limit(mapped + more);
+  }
+  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+  ~AddressSpaceLimit() {
+    setrlimit(RLIMIT_AS, &usual);
+    while (taken) std::free(std::exchange(taken, *static_cast<void**>(taken)));
+  }
+
+ private:
+  static std::size_t MappedBytes() {
     std::ifstream status("/proc/self/status");
     std::size_t kilobytes = 0;
     for (std::string line; std::getline(status, line);) {
       if (line.starts_with("VmSize:")) kilobytes = std::stoul(line.substr(7));
     }
-    const rlimit tight{kilobytes * 1024 + more, usual.rlim_max};
+    return kilobytes * 1024;
+  }
+
+  void Limit(std::size_t bytes) const {
+    const rlimit tight{bytes, usual.rlim_max};
     setrlimit(RLIMIT_AS, &tight);
   }
-  AddressSpaceLimit(const AddressSpaceLimit&) = delete;
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &usual); }
 
- private:
   rlimit usual{};
+  void* taken = nullptr;
 };
 
 // While it lives, the folder takes no new file, or with `denied` the owner's search permission, gives none of its

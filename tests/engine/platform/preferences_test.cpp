@@ -62,7 +62,7 @@ TEST_F(StoredPreferences, AFileTooLargeOrTooDenseForTheMemoryIsSetAsideAndNeverW
   int kept = 0;
   for (const auto& [bytes, memory] : cases) {
     SCOPED_TRACE(bytes.size());
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The sanitizer's own memory cannot be limited.
     if (memory > 0) continue;
 #endif
