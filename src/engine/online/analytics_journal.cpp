@@ -43,12 +43,15 @@ class Journal {
   }
 
  private:
-  // A file that cannot be opened, such as anything but a file at that name, turns the journal off for the run.
+  // Anything but a file at that name turns the journal off for the run. Any other failure, such as a full disk or a
+  // folder that cannot be read yet, is tried again at the next entry.
   void Open() {
     try {
       file.emplace(path);
     } catch (const std::system_error&) {
-      isOff = true;
+      std::error_code unknown;
+      const std::filesystem::file_status status = std::filesystem::symlink_status(path, unknown);
+      isOff = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
       throw;
     }
   }

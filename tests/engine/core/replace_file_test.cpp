@@ -188,6 +188,20 @@ TEST_F(Journal, NeverWritesThroughALink) {
   EXPECT_FALSE(fs::exists(File()));
 }
 
+// Only something other than a file at its name keeps the journal off.
+TEST_F(Journal, BeginsOnceAFolderThatTookNoFileOrGaveNoneLetsIt) {
+  for (const fs::perms denied : {fs::perms::owner_write, fs::perms::owner_exec}) {
+    Restart();
+    fs::remove(File());
+    {
+      const LockedFolder fault(options.dataDir, denied);
+      analytics->LogEvent("lost", {});
+    }
+    analytics->LogEvent("kept", {});
+    EXPECT_EQ(Names(), std::vector<std::string>{"kept"}) << static_cast<int>(denied);
+  }
+}
+
 // A file with another name is someone else's as well, wherever that name is.
 TEST_F(Journal, SetsAsideAFileWithAnotherNameAndBeginsAnother) {
   const fs::path victim = options.dataDir / "victim";
