@@ -100,8 +100,8 @@ class Work {
       if (error.code() == std::errc::file_too_large) return {0, "", kTooLarge};
       return {0, "", curl_easy_strerror(CURLE_FILE_COULDNT_READ_FILE)};
     }
-    if (onPiece) onPiece(body);
     if (isAborted) return {0, "", kAborted};
+    if (onPiece) onPiece(body);
     progress = 1;
     return {0, std::move(body), ""};
   }
