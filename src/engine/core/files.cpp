@@ -32,7 +32,9 @@ constexpr std::chrono::milliseconds kLockRetry{5};
 }
 
 [[noreturn]] void RefuseFromErrno(const fs::path& path) {
-  throw std::system_error(errno, std::generic_category(), path.string());
+  // Before anything else can change it.
+  const int reason = errno;
+  throw std::system_error(reason, std::generic_category(), path.string());
 }
 
 // Files that could be neither read nor moved aside. They must not be written over.
