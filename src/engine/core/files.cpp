@@ -192,7 +192,7 @@ std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes
   const std::scoped_lock turn(replaceGuard);
   OpenFile folder(fs::absolute(path).parent_path().lexically_normal(), O_RDONLY | O_DIRECTORY);
   // Another program that writes into a folder that no game holds must take turns with that name.
-  if (!HeldFolder::Holds(folder)) folder.Lock();
+  if (!HeldFolder::Claim(folder)) folder.Lock();
   const std::optional<fs::path> aside = IsStuck(path) ? MoveAside(path) : std::nullopt;
   try {
     // Whatever stands at the name, a link above all, is removed rather than written through.
@@ -259,7 +259,7 @@ void HeldFolder::Take(std::unique_ptr<OpenFile> opened) {
   folder = std::move(opened);
 }
 
-bool HeldFolder::Holds(const OpenFile& candidate) {
+bool HeldFolder::Claim(const OpenFile& candidate) {
   const Id candidateId = IdOf(candidate.Status());
   const std::scoped_lock lock(heldGuard);
   for (HeldFolder* hold : AllHolds()) {

@@ -58,9 +58,10 @@ class HeldFolder {
   HeldFolder(const HeldFolder&) = delete;
   ~HeldFolder();
 
-  // Whether `folder` is one that this process holds. Throws `FolderInUse` for one that it meant to hold but another
-  // process got first, and `std::system_error` for one that has taken the name of a held folder.
-  static bool Holds(const OpenFile& folder);
+  // Whether this process holds `folder`, which it takes here if it is one that it means to hold and could not read
+  // before. Throws `FolderInUse` for one that another process got first, and another `std::system_error` for one that
+  // has taken the name of a held folder.
+  static bool Claim(const OpenFile& folder);
 
   using Id = std::pair<dev_t, ino_t>;
 

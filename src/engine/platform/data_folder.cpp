@@ -60,7 +60,7 @@ std::error_code TryOpening(const std::filesystem::path& folder) {
 }
 
 // Whole and without links, so that a link that is pointed elsewhere during the run leads no save astray.
-std::filesystem::path Made(const std::filesystem::path& folder) {
+std::filesystem::path CreateAndResolve(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path whole = error ? std::filesystem::path() : std::filesystem::canonical(folder, error);
@@ -77,7 +77,7 @@ bool IsFullOrLocked(std::error_code error) {
 }  // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& folder, const std::string& productName)
-    : path(Made(folder.empty() ? PreferenceFolder(productName) : folder)) {
+    : path(CreateAndResolve(folder.empty() ? PreferenceFolder(productName) : folder)) {
   // Before anything is written, so that a second copy of the game writes nothing.
   held = std::make_unique<HeldFolder>(path);
   std::error_code error = TryWritingInto(path);
