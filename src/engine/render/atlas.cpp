@@ -5,15 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr int kLevels = 3;
-// One texel of the smallest level. Places are aligned to it and framed by it, so that no level mixes two pictures.
-constexpr int kMargin = 1 << (kLevels - 1);
 constexpr glm::ivec2 kPageSize{4096, 2048};
 constexpr int kLargestSharedArea = 512 * 512;
 constexpr int kLongestSharedSide = 1024;
 constexpr std::int64_t kTexelBudget = 48 << 20;
 
-int WithMargins(int length) { return (length + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
+// Places are aligned to a margin and framed by it, so that no level mixes two pictures.
+constexpr int WithMargins(int length) {
+  return (length + Atlas::kMargin - 1) / Atlas::kMargin * Atlas::kMargin + 2 * Atlas::kMargin;
+}
+static_assert(WithMargins(Atlas::kLongestSide) <= Bitmap::kLongestSide &&
+              WithMargins(Atlas::kLongestSide + 1) > Bitmap::kLongestSide);
 
 bool IsShared(glm::ivec2 room) {
   return room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;

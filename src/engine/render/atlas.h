@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -14,6 +15,13 @@ class Picture;
 // The textures of the pictures that have been drawn, premultiplied. Small pictures share pages.
 class Atlas {
  public:
+  // Mipmap levels, and the pixels round each picture, one texel of the smallest level, that keep each level's pictures
+  // apart.
+  static constexpr int kLevels = 3;
+  static constexpr int kMargin = 1 << (kLevels - 1);
+  // The longest side of a picture that a page can hold with its margins; no longer one is loaded.
+  static constexpr int kLongestSide = Bitmap::kLongestSide / kMargin * kMargin - 2 * kMargin;
+
   struct Place {
     GLuint texture = 0;
     // A picture's own uv becomes `origin + uv * span`.

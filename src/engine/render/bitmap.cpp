@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/owned.h"
+#include "engine/render/picture_header.h"
 
 namespace engine {
 namespace {
@@ -26,14 +27,17 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height) {
-  if (width < 0 || height < 0 || width > kLongestSide || height > kLongestSide) {
-    throw std::runtime_error(fmt::format("a picture cannot be {} x {} pixels", width, height));
-  }
+  CheckSize(width, height);
   pixels.assign(static_cast<std::size_t>(width * height), fill);
 }
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
+Bitmap Bitmap::Decode(std::string_view bytes, int longestSide) {
+  // The decoder makes room for all that a file declares before it reads a pixel, and it reports a broken PNG in a line
+  // of its own that names no file.
+  DeclaredSize(bytes, longestSide);
+  if (IsPng(bytes)) CheckPngChunks(bytes);
   const Surface read = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  CheckSize(read->w, read->h, longestSide);
   Bitmap bitmap(read->w, read->h);
   const Surface rgba = Checked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
   for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
@@ -41,6 +45,13 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
                 bitmap.width * sizeof(Pixel));
   }
   return bitmap;
+}
+
+void Bitmap::CheckSize(double width, double height, int longestSide) {
+  if (width < 0 || height < 0 || width > longestSide || height > longestSide) {
+    throw std::runtime_error(
+        fmt::format("a picture cannot be {} x {} pixels, as {} is the most on a side", width, height, longestSide));
+  }
 }
 
 std::string Bitmap::EncodePng() const {

@@ -22,8 +22,11 @@ struct Bitmap {
   // Throws for a side that is negative or longer than `kLongestSide`.
   Bitmap(int width, int height, Pixel fill = {});
 
-  // Reads PNG, JPEG or SVG. Throws `std::runtime_error` for anything else.
-  static Bitmap Decode(std::string_view bytes);
+  // Reads PNG, JPEG or SVG. Throws `std::runtime_error` for anything else, and for a side longer than `longestSide`,
+  // before decoding anything when the file declares its size.
+  static Bitmap Decode(std::string_view bytes, int longestSide = kLongestSide);
+  // Throws for a side that is negative or longer than `longestSide`.
+  static void CheckSize(double width, double height, int longestSide = kLongestSide);
   std::string EncodePng() const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }

@@ -16,13 +16,14 @@ struct Border {
   bool operator==(const Border&) const = default;
 };
 
-// An image that can be drawn. It never changes. A file that tells its size before its pixels, SVG or PNG, is decoded in
-// the background, or else when its pixels are first needed.
+// An image that can be drawn. It never changes. A file must tell its size ahead of its pixels; it is then decoded in
+// the background, or else when its pixels are first needed. One that tells a side longer than the atlas holds is
+// refused as it loads.
 class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};
   static Asset<Picture> Load(const std::filesystem::path& file);
-  // Decodes at once. Throws when `bytes` are not an image.
+  // Decodes at once. Throws when `bytes` are not an image, or one too large.
   static Asset<Picture> FromBytes(std::string_view bytes);
   static Asset<Picture> FromBitmap(Bitmap bitmap);
 
@@ -35,6 +36,7 @@ class Picture {
   Vec2 Size() const { return size; }
   // From an SVG root's data-border="left top right bottom"; all zero without one.
   const Border& GetBorder() const { return border; }
+  // Empty for a picture that turns out broken, which is logged once with the file's name.
   const Bitmap& Pixels() const;
   // Never reused.
   std::uint64_t Id() const { return id; }
@@ -44,6 +46,8 @@ class Picture {
 
   std::uint64_t id;
   std::string name;
+  // As the content folder names it, for what is logged.
+  std::string file;
   Vec2 size{0, 0};
   Border border;
   // Null for a picture that was decoded at once, or has turned out broken.

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/files.h"
 #include "engine/render/blob_shadow.h"
@@ -13,6 +15,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
+#include "support/pictures_at_the_limit.h"
 
 namespace engine {
 namespace {
@@ -317,6 +320,34 @@ TEST_F(DrawingTest, SmallPicturesAndPngsGoIntoTheAtlasAheadOfTheirFirstDrawing) 
     EXPECT_EQ(At(0, -3), kGreen) << name;
     painting.Object().DestroyImmediate();
   }
+}
+
+// The decoder makes room for the whole size that a file declares before it reads a pixel, and the atlas frames every
+// picture with margins, so one past what both hold is refused from its header as it loads.
+TEST_F(DrawingTest, APictureIsDrawnOrRefusedFromItsHeaderWithinSecondsAndOneBrokenDrawsEmpty) {
+  using enum PictureAtTheLimit::Outcome;
+  for (const PictureAtTheLimit& sample : PicturesAtTheLimit()) {
+    SCOPED_TRACE(sample.file);
+    const std::filesystem::path file = app->DataFolder() / sample.file;
+    ReplaceFile(file, sample.bytes);
+    const auto start = std::chrono::steady_clock::now();
+    if (sample.outcome == Refused) {
+      EXPECT_THAT([&] { Picture::Load(file); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("8184 is the most on a side")));
+    } else {
+      expectedEscapes += sample.outcome == DrawnEmpty;
+      const Asset<Picture> picture = Picture::Load(file);
+      Painting& painting = Make<Painting>();
+      painting.paint = [&](QuadBatch& batch) {
+        batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
+      };
+      Shoot();
+      EXPECT_EQ(At(0, 0), sample.outcome == Drawn ? kRed : kDark);
+      painting.Object().DestroyImmediate();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  }
+  EXPECT_EQ(Logged((app->DataFolder() / "cut.png").string() + ": the PNG file is cut short"), 1);
 }
 
 TEST_F(DrawingTest, ASpriteTilesOrStretchesToItsSize) {

@@ -1,5 +1,10 @@
 #include "engine/render/picture.h"
 
+#include <chrono>
+#include <optional>
+
+#include <gmock/gmock.h>
+
 #include "engine/content/fields.h"
 #include "engine/core/files.h"
 #include "support/engine_test.h"
@@ -32,6 +37,41 @@ TEST_F(PictureTest, APngSurvivesEncodingAndDecoding) {
 
   EXPECT_EQ(picture->Size(), Vec2(3, 2));
   EXPECT_EQ(picture->Pixels().pixels, bitmap.pixels);
+}
+
+// Where the root gives no width or height in pixels, the decoder takes the viewBox's.
+TEST_F(PictureTest, AnSvgSizeIsReadFromItsRootAndOnePastTheLimitIsRefusedBeforeDecoding) {
+  // No size for one that is refused.
+  const std::pair<const char*, std::optional<Vec2>> cases[] = {
+      {R"(width="20" height="10" viewBox="0 0 30000 30000")", Vec2(20, 10)},
+      {R"(width="20px" height="10px")", Vec2(20, 10)},
+      {R"(viewBox="0 0 20 10")", Vec2(20, 10)},
+      {R"(width="100%" height="100%" viewBox="5,5,20,10")", Vec2(20, 10)},
+      {"\n\twidth = '30000' height=\"30000\"", std::nullopt},
+      {R"(width="3e4px" height="10")", std::nullopt},
+      {R"(viewBox="0 0 30000 10")", std::nullopt},
+      {R"(width="100%" height="10" viewBox="0 0 9000 10")", std::nullopt},
+      {R"(width="20cm" height="10")", std::nullopt},
+      {R"(width="20")", std::nullopt},
+  };
+  for (const auto& [root, size] : cases) {
+    SCOPED_TRACE(root);
+    const std::string svg = fmt::format(R"(<svg {}><rect width="20" height="10" fill="#ff0000"/></svg>)", root);
+    if (!size) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_THROW(LoadSvg(svg), std::runtime_error);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+      continue;
+    }
+    const Asset<Picture> picture = LoadSvg(svg);
+    EXPECT_EQ(picture->Size(), *size);
+    EXPECT_EQ(Vec2(picture->Pixels().width, picture->Pixels().height), *size);
+  }
+  // A JPEG's frame header, height first, follows its tables.
+  const std::string jpeg =
+      std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\x00\x0a\x23\x28", 17) + std::string(12, '\0');
+  EXPECT_THAT([&] { Picture::FromBytes(jpeg); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("9000 x 10 pixels")));
 }
 
 TEST_F(PictureTest, WhatIsNoPictureIsRefused) {
