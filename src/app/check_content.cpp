@@ -7,7 +7,9 @@
 #include "engine/content/content_check.h"
 #include "engine/content/fields.h"
 #include "engine/content/settings.h"
+#include "engine/core/service.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_decoder.h"
 
 using namespace engine;
 
@@ -26,6 +28,19 @@ void CheckUnreferencedFiles(std::vector<std::string>& problems) {
     CheckFile<AudioClip>("resources/" + name + ".ogg", problems);
   }
   if (const std::string& icon = Settings::Get().icon; !icon.empty()) CheckFile<Picture>(icon, problems);
+}
+
+// The pictures that were loaded, decoded as the game decodes them, for a file that is broken only in its pixels. The
+// game's decoding threads share the work, though nothing is drawn.
+void CheckPictures(std::vector<std::string>& problems) {
+  Service<PictureDecoder>().Start();
+  for (const std::shared_ptr<const Picture>& picture : Service<PictureDecoder>().TakeAdded()) {
+    try {
+      picture->Decode();
+    } catch (const ContentError& error) {
+      problems.emplace_back(error.what());
+    }
+  }
 }
 
 // A broken template is met again by everything that is built from it.
@@ -53,6 +68,7 @@ std::vector<std::string> CheckGameRules() {
 std::vector<std::string> CheckContent() {
   std::vector<std::string> problems = CheckContentFiles();
   CheckUnreferencedFiles(problems);
+  CheckPictures(problems);
   DropRepeats(problems);
   // The rules would only repeat what does not load.
   return problems.empty() ? CheckGameRules() : problems;

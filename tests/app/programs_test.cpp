@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <chrono>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "support/engine_test.h"
+#include "support/pictures_at_the_limit.h"
 #include "support/shell.h"
 
 using namespace engine;
@@ -61,6 +63,34 @@ TEST_F(Programs, TheContentCheckPassesTheGameAndNamesWhatIsBroken) {
   EXPECT_EQ(broken.status, 1);
   EXPECT_THAT(broken.errors, testing::AllOf(HasSubstr("scenes/one.json"), HasSubstr("/objects/0/colour"),
                                             HasSubstr("hiss.ogg"), HasSubstr("icon.svg")));
+}
+
+// The check decodes every picture that the content names just as the game does, and refuses the same ones.
+TEST_F(Programs, TheContentCheckNamesEachPictureThatTheGameCannotDrawWithinSeconds) {
+  // A scene for each, as a scene stops at the first asset that does not load.
+  for (const char* folder : {"edge/pictures", "edge/scenes"})
+    std::filesystem::create_directories(options.dataDir / folder);
+  for (const PictureAtTheLimit& sample : PicturesAtTheLimit()) {
+    ReplaceFile(options.dataDir / "edge/pictures" / sample.file, sample.bytes);
+    ReplaceFile(
+        options.dataDir / "edge/scenes" / (sample.file + ".json"),
+        fmt::format(R"({{"objects": [{{"name": "A", "components": {{"Image": {{"picture": "pictures/{}"}}}}}}]}})",
+                    sample.file));
+  }
+  ReplaceFile(options.dataDir / "edge/settings.json", R"({"productName": "Edge", "version": "1"})");
+
+  const auto start = std::chrono::steady_clock::now();
+  const ShellOutcome outcome = Shell("timeout 60 torvane --content-dir edge --check-content");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(outcome.status, 1);
+  int broken = 0;
+  for (const PictureAtTheLimit& sample : PicturesAtTheLimit()) {
+    const bool isReported = Contains(outcome.errors, "pictures/" + sample.file + ":");
+    EXPECT_EQ(isReported, sample.outcome != PictureAtTheLimit::Outcome::Drawn) << sample.file;
+    broken += isReported;
+  }
+  // One line each, and nothing from the decoder.
+  EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), broken) << outcome.errors;
 }
 
 TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/content/content_node.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
@@ -83,6 +84,12 @@ const Bitmap& Picture::Pixels() const {
     decoding = nullptr;
     return decoded;
   }
+}
+
+void Picture::Decode() const try {
+  if (decoding) decoding->get();
+} catch (const std::exception& error) {
+  throw ContentError(file + ": " + error.what());
 }
 
 }  // namespace engine

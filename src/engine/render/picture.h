@@ -38,6 +38,9 @@ class Picture {
   const Border& GetBorder() const { return border; }
   // Empty for a picture that turns out broken, which is logged once with the file's name.
   const Bitmap& Pixels() const;
+  // Decodes the picture on this thread, unless another has begun, just as its first drawing would. Throws, naming the
+  // file, when it turns out broken.
+  void Decode() const;
   // Never reused.
   std::uint64_t Id() const { return id; }
 
