@@ -1,5 +1,7 @@
 #include "app/check_content.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "app/content_rules/rules.h"
@@ -31,16 +33,21 @@ void CheckUnreferencedFiles(std::vector<std::string>& problems) {
 }
 
 // The pictures that were loaded, decoded as the game decodes them, for a file that is broken only in its pixels. The
-// game's decoding threads share the work, though nothing is drawn.
+// game's decoding threads share the work, though nothing is drawn; they begin with the first, and this thread with the
+// last.
 void CheckPictures(std::vector<std::string>& problems) {
   Service<PictureDecoder>().Start();
-  for (const std::shared_ptr<const Picture>& picture : Service<PictureDecoder>().TakeAdded()) {
+  const std::vector<std::shared_ptr<const Picture>> pictures = Service<PictureDecoder>().TakeAdded();
+  std::vector<std::string> found(pictures.size());
+  for (std::size_t i = pictures.size(); i-- > 0;) {
     try {
-      picture->Decode();
+      pictures[i]->Decode();
     } catch (const ContentError& error) {
-      problems.emplace_back(error.what());
+      found[i] = error.what();
     }
   }
+  std::ranges::copy_if(found, std::back_inserter(problems),
+                       [](const std::string& problem) { return !problem.empty(); });
 }
 
 // A broken template is met again by everything that is built from it.
