@@ -28,6 +28,12 @@ void PictureDecoder::Add(std::weak_ptr<const Picture> picture, std::weak_ptr<con
   hasWork.notify_one();
 }
 
+PictureDecoder::~PictureDecoder() {
+  // Every thread is asked before any is waited for, so that quitting waits for the longest decoding in progress rather
+  // than for each thread's in turn, and the others begin no more while it does.
+  for (std::jthread& worker : workers) worker.request_stop();
+}
+
 void PictureDecoder::Start() {
   if (!workers.empty()) return;
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);

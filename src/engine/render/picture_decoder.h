@@ -19,6 +19,9 @@ class PictureDecoder {
   // Deferred: whichever thread asks first does the work.
   using Decoding = std::shared_future<Bitmap>;
 
+  // Waits for the decodings in progress, which cannot be cut short, but begins no other.
+  ~PictureDecoder();
+
   // `decoding` is the one that `picture` holds.
   void Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding);
   // Called once there is something to draw on. A run that never draws decodes nothing.
