@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,9 @@ PictureDecoder::~PictureDecoder() {
 
 void PictureDecoder::Start() {
   if (!workers.empty()) return;
+  // The first PNG read would start the reader itself, on whichever thread that happens to be, unguarded. SVG needs
+  // no start.
+  IMG_Init(IMG_INIT_PNG);
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
   for (unsigned i = 0; i < count; ++i) workers.emplace_back([this](std::stop_token stop) { Work(std::move(stop)); });
 }
