@@ -35,9 +35,11 @@ class PictureDecoder {
   struct Entry {
     std::weak_ptr<const Picture> picture;
     std::weak_ptr<const Decoding> decoding;
+    bool isLarge = false;
   };
 
-  void Work(std::stop_token stop);
+  // A thread that does not take large pictures leaves them to one that does.
+  void Work(std::stop_token stop, bool takesLarge);
 
   std::mutex mutex;
   std::condition_variable_any hasWork;

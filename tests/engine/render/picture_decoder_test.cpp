@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/picture.h"
+
 namespace engine {
 namespace {
 
@@ -15,40 +17,52 @@ using namespace std::chrono_literals;
 // `held` end at once.
 class HeldDecodings {
  public:
-  std::shared_ptr<const PictureDecoder::Decoding> Make() {
+  ~HeldDecodings() { LetGoAll(); }
+
+  // `name` is what `Begun` tells of it.
+  std::shared_ptr<const PictureDecoder::Decoding> Make(std::string name = "") {
     return std::make_shared<const PictureDecoder::Decoding>(
-        std::async(std::launch::deferred, [this] { return Hold(); }));
+        std::async(std::launch::deferred, [this, name] { return Hold(name); }));
   }
 
   // Holds only those that have begun, and tells how many that is.
   int HoldOnlyThoseBegun() {
     const std::lock_guard lock(mutex);
-    return held = began;
+    return held = static_cast<int>(begun.size());
   }
   void LetGo(int order) {
     const std::lock_guard lock(mutex);
     letGo.insert(order);
     changed.notify_all();
   }
-  int Began() {
+  void LetGoAll() {
     const std::lock_guard lock(mutex);
-    return began;
+    held = 0;
+    changed.notify_all();
+  }
+  std::multiset<std::string> Begun() {
+    const std::lock_guard lock(mutex);
+    return {begun.begin(), begun.end()};
   }
 
  private:
-  Bitmap Hold() {
+  Bitmap Hold(const std::string& name) {
     std::unique_lock lock(mutex);
-    const int order = began++;
+    const int order = static_cast<int>(begun.size());
+    begun.push_back(name);
     changed.wait(lock, [&] { return order >= held || letGo.contains(order); });
     return Bitmap(1, 1);
   }
 
   std::mutex mutex;
   std::condition_variable changed;
-  int began = 0;
+  std::vector<std::string> begun;
   int held = INT_MAX;
   std::set<int> letGo;
 };
+
+// Long enough for every idle thread to take what it may.
+void LetThreadsSettle() { std::this_thread::sleep_for(200ms); }
 
 TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForThoseInProgressAndBeginsNoOther) {
   HeldDecodings decodings;
@@ -59,12 +73,11 @@ TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForThoseInProgressAndBe
     decoder->Add({}, waiting.back());
   }
   decoder->Start();
-  while (decodings.Began() == 0) std::this_thread::sleep_for(1ms);
-  std::this_thread::sleep_for(200ms);
+  LetThreadsSettle();
   const int inProgress = decodings.HoldOnlyThoseBegun();
 
   std::jthread quitting([&] { decoder.reset(); });
-  std::this_thread::sleep_for(200ms);
+  LetThreadsSettle();
   // The last to begin first: a thread that has not been asked to stop when its decoding ends would begin another.
   for (int order = inProgress - 1; order >= 0; --order) {
     decodings.LetGo(order);
@@ -72,7 +85,26 @@ TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForThoseInProgressAndBe
   }
   quitting.join();
 
-  EXPECT_EQ(decodings.Began(), inProgress);
+  EXPECT_EQ(decodings.Begun().size(), inProgress);
+}
+
+TEST(PictureDecoderTest, LargePicturesAreDecodedOneAtATimeAndSmallOnesBesideThem) {
+  if (std::thread::hardware_concurrency() < 4) GTEST_SKIP() << "one thread decodes everything here";
+  HeldDecodings decodings;
+  const std::pair<Asset<Picture>, std::string> pictures[] = {{Picture::FromBitmap(Bitmap(512, 512)), "large"},
+                                                             {Picture::FromBitmap(Bitmap(600, 800)), "large"},
+                                                             {Picture::FromBitmap(Bitmap(511, 512)), "small"}};
+  std::vector<std::shared_ptr<const PictureDecoder::Decoding>> waiting;
+  PictureDecoder decoder;
+  for (const auto& [picture, name] : pictures) {
+    waiting.push_back(decodings.Make(name));
+    decoder.Add(picture, waiting.back());
+  }
+  decoder.Start();
+  LetThreadsSettle();
+
+  EXPECT_EQ(decodings.Begun(), (std::multiset<std::string>{"large", "small"}));
+  decodings.LetGoAll();
 }
 
 }  // namespace
