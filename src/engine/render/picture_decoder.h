@@ -24,7 +24,7 @@ class PictureDecoder {
 
   // `decoding` is the one that `picture` holds.
   void Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding);
-  // Called once there is something to draw on. A run that never draws decodes nothing.
+  // Called once there is something to draw on, or by the content check. A run that does neither decodes nothing.
   void Start();
   // The pictures still loaded that were added since the last call, in the order they were added.
   std::vector<std::shared_ptr<const Picture>> TakeAdded();
