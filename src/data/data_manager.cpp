@@ -183,9 +183,19 @@ void DataManager::OnStart() {
 }
 
 void DataManager::OnApplicationPause(bool isPaused) {
-  if (isPaused && saveOnPause && !GameStateManager::isBusy) Save(false);
+  if (isPaused && saveOnPause && !GameStateManager::isBusy) SettleAndSave(false);
 }
 
 void DataManager::OnApplicationQuit() {
-  if (saveOnQuit) Save(true);
+  if (saveOnQuit) SettleAndSave(true);
+}
+
+// What a listener throws costs the save nothing else.
+void DataManager::SettleAndSave(bool saveCloud) {
+  try {
+    OnSettle();
+  } catch (const std::exception& error) {
+    Log::Error("[SaveData] Exception: {}", error.what());
+  }
+  Save(saveCloud);
 }

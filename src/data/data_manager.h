@@ -24,6 +24,9 @@ class DataManager final : public engine::Component {
   // The loaded record has never been played.
   static inline Static<bool> IsFirstTime{false};
   static inline Static<LoadedDelegate> OnLoaded;
+  // Heard just before the save that a pause or a quit makes, by whatever holds coins or progress that the player has
+  // earned and not yet taken, so that the save holds them.
+  static inline Static<Delegate<>> OnSettle;
 
   // Throws without an instance.
   static ::GameConfig& GameConfig() { return instance->configAsset->gameConfig; }
@@ -61,6 +64,7 @@ class DataManager final : public engine::Component {
 
  private:
   void CopyCatalogs() const;
+  void SettleAndSave(bool saveCloud);
   static void Restore(const GameData& saved, ::UserData& user);
 
   static inline Static<bool> isReset{false};

@@ -1,12 +1,12 @@
 #include <filesystem>
 
+#include "journeys/run_journey.h"
 #include "quillkit/game_state_manager.h"
-#include "support/journey_test.h"
 
 namespace {
 
 // A new player wins the first stage at once; the free coin card reads "COLLECTED" from the start.
-class ResultCoins : public JourneyTest {
+class ResultCoins : public RunJourney {
  protected:
   ResultCoins() { options.offline = true; }
 
@@ -105,6 +105,33 @@ TEST_F(ResultCoins, AResultIsKeptOnceHoweverItsScreenEnds) {
       EXPECT_EQ(seen["level"], isWin ? 1 : 0);
     }
   }
+}
+
+// A pause before the cards are dealt stores the next stage, but the unlock card is still the one of the stage won: here
+// a weapon, where the stage after it gives nothing.
+TEST_F(ResultCoins, APauseBeforeTheCardsAreDealtLeavesThemAsTheStageWonDeals) {
+  std::vector<std::vector<std::string>> shown;
+  for (const bool isPaused : {false, true}) {
+    SCOPED_TRACE(isPaused ? "paused" : "not paused");
+    options.dataDir /= isPaused ? "paused" : "plain";
+    std::filesystem::create_directories(options.dataDir);
+    LaunchAt("stage_1_5");
+    Tap("PlayButton");
+    WinAtOnce();
+    if (isPaused) {
+      Do("background");
+      Do("foreground");
+    }
+    AwaitControl("UnlockCard/Claim");
+    Wait(1.5);
+    EXPECT_TRUE(Reads("UNLOCK"));
+    // The purse alone differs: the pause paid the free card.
+    std::vector<std::string> texts = seen["texts"];
+    std::erase(texts, std::to_string(Coins()));
+    shown.push_back(texts);
+    options.dataDir = options.dataDir.parent_path();
+  }
+  EXPECT_EQ(shown[0], shown[1]);
 }
 
 }  // namespace

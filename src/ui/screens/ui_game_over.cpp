@@ -89,8 +89,7 @@ void UIGameOver::DealCoinCards(int coins) {
 }
 
 bool UIGameOver::DealUnlockCard() {
-  const Asset<StageData> stage = DataManager::CurrentStage();
-  const Asset<InteractData> item = newUnlock && stage ? FirstLockedItem(stage->reward) : nullptr;
+  const Asset<InteractData> item = newUnlock && playedStage ? FirstLockedItem(playedStage->reward) : nullptr;
   if (!item) {
     SetShown(newUnlock, false);
     return false;

@@ -28,6 +28,7 @@ Routine AfterAdvert(Action request) {
 
 void ResultPanels::OnCreate() {
   if (!anim) anim = GetComponent<UIAnimation>();
+  DataManager::OnSettle.Add(this, &ResultPanels::Settle);
   for (Ref<UIAnimation> panel : {animLose, animWin, animContinue}) SetShown(panel, true);
 }
 
@@ -42,14 +43,10 @@ void ResultPanels::OnLateUpdate() {
   if (Input::KeyWentDown(Key::Back)) SkipCountDown();
 }
 
-void ResultPanels::OnApplicationPause(bool isPaused) {
-  if (isPaused) Settle();
-}
-
-void ResultPanels::OnApplicationQuit() { Settle(); }
-
 void ResultPanels::ShowResult(bool isWin) {
-  isAdvanceOwed = true;
+  playedStage = DataManager::CurrentStage();
+  isOnResult = true;
+  isAdvanceOwed = isWin;
   // An empty loading notice is not seen, but keeps a finger that is still steering off the cards.
   UIToast::ShowLoading("", kTouchBlockTime);
   InitResultData();
@@ -81,7 +78,10 @@ void ResultPanels::Leave(Action request) {
   if (PayPromised()) DataManager::Save();
   Hide([this, request] {
     rebornCount = 0;
-    UIManager::DoStartCoroutine(AfterAdvert(request));
+    UIManager::DoStartCoroutine(AfterAdvert([this, request] {
+      isOnResult = false;
+      request();
+    }));
   });
 }
 
@@ -99,20 +99,18 @@ void ResultPanels::Next() {
   });
 }
 
-bool ResultPanels::AdvanceOnce() {
-  if (!std::exchange(isAdvanceOwed, false) || !GameStateManager::IsIn(GameState::Complete)) return false;
-  const Asset<StageData> stage = DataManager::CurrentStage();
-  if (!stage || stage->mode == StageMode::Endless) return false;
-  DataManager::StageGroupAsset->NextStage();
-  return true;
+void ResultPanels::AdvanceOnce() {
+  if (std::exchange(isAdvanceOwed, false) && playedStage && playedStage->mode != StageMode::Endless) {
+    DataManager::StageGroupAsset->NextStage();
+  }
 }
 
-// The save that a pause or a quit has just made came before this screen heard of it, so what settling changes is
-// saved again. The screen itself stays as it is: a coin card paid here pays nothing when it is taken later.
+// The screen itself stays as it is: a coin card paid here pays nothing when it is taken later, and Next opens the
+// stage stored here.
 void ResultPanels::Settle() {
-  if (!GameStateManager::IsIn(GameState::Complete, GameState::GameOver)) return;
-  const bool paid = PayPromised();
-  if (AdvanceOnce() || paid) DataManager::Save(false);
+  if (!isOnResult) return;
+  PayPromised();
+  AdvanceOnce();
 }
 
 void ResultPanels::Restart() {

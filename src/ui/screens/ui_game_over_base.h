@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/game_config.h"
+#include "data/stage_data.h"
 #include "ui/ui_animation.h"
 
 namespace engine {
@@ -35,9 +36,6 @@ class ResultPanels : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnLateUpdate() override;
-  // A game put away or ended on this screen keeps what the result earned, as leaving it would.
-  void OnApplicationPause(bool isPaused) override;
-  void OnApplicationQuit() override;
 
  protected:
   // Before the screen shows, and once its header has arrived.
@@ -51,6 +49,8 @@ class ResultPanels : public engine::Component {
   Ref<engine::Button> backButton;
   Ref<engine::Button> restartButton;
   Ref<engine::Button> nextButton;
+  // The stage of the result on show, which the game may have moved on from while the screen shows.
+  Asset<StageData> playedStage;
   // Revives taken in this stage.
   int rebornCount = 0;
   int rebornCountMax = 1;
@@ -58,9 +58,9 @@ class ResultPanels : public engine::Component {
  private:
   void ShowPanel(Ref<UIAnimation> panel, Action onShown);
   void Leave(Action request);
-  // Moves on to the next stage after a win, once a result, so that a stage drawn at random is drawn once. False when
-  // it had moved on already, or the result was not a win.
-  bool AdvanceOnce();
+  // Moves on to the next stage after a win, once a result, so that a stage drawn at random is drawn once.
+  void AdvanceOnce();
+  // Stores in the save that a pause or a quit is about to make what leaving the result on show would.
   void Settle();
 
   void DescribeRevive(engine::Fields& fields);
@@ -68,7 +68,9 @@ class ResultPanels : public engine::Component {
   engine::Routine DORebornCountDown();
   void TickCountDown(std::string& shownText);
 
-  // From a result's showing until the stage after it is current.
+  // From a result's showing until the screen is left or a revive takes the run back.
+  bool isOnResult = false;
+  // After a win, until the stage after it is current.
   bool isAdvanceOwed = false;
 
   Ref<UIAnimation> anim;

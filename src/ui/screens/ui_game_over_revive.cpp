@@ -103,6 +103,7 @@ void ResultPanels::RebornByCoin() {
 }
 
 void ResultPanels::Reborn() {
+  isOnResult = false;
   StopAllRoutines();
   UIToast::Hide();
   const auto revive = [this] {
