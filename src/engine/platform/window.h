@@ -10,7 +10,8 @@ class Application;
 void OpenProductWindow();
 
 // Tells the player `text` in a box of its own, and waits for it to be closed, or for SIGINT or SIGTERM, which close it.
-// Needs no application. False when there is no display to show it on, or a signal closed it.
+// Needs no application, and only one thread, as at the start. False when there is no display to show it on, or a signal
+// closed it.
 bool ShowMessage(const std::string& title, const std::string& text);
 
 // Passes on what has happened to the window: touches, keys, its size, minimising and closing.

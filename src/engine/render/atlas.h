@@ -19,7 +19,7 @@ class Atlas {
   // apart.
   static constexpr int kLevels = 3;
   static constexpr int kMargin = 1 << (kLevels - 1);
-  // The longest side of a picture that a page can hold with its margins; no longer one is loaded.
+  // The longest side of a picture that a page can hold with its margins; no picture with a longer side is loaded.
   static constexpr int kLongestSide = Bitmap::kLongestSide / kMargin * kMargin - 2 * kMargin;
 
   struct Place {

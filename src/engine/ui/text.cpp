@@ -27,7 +27,7 @@ void Text::Describe(Fields& fields) {
 }
 
 Rect Text::WithinOutline(const Rect& rect) const {
-  const float inset = std::clamp(outline, 0.0f, rect.size.x / 2);
+  const float inset = std::max(std::min(outline, rect.size.x / 2), 0.0f);
   return {rect.position + Vec2(inset, 0), rect.size - Vec2(2 * inset, 0)};
 }
 
