@@ -5,7 +5,6 @@
 #include "engine/content/fields.h"
 #include "engine/platform/preferences.h"
 #include "quillkit/file_extend.h"
-#include "quillkit/game_state_manager.h"
 
 using namespace engine;
 
@@ -67,6 +66,8 @@ void DataManager::Load() {
   const Stopwatch stopwatch;
   if (!instance) throw std::logic_error("Data Manager instance is NULL. Maybe it hasn't been created.");
   instance->CopyCatalogs();
+  // First, so that a save that a kill cut short is finished before the record is read.
+  FileExtend::SaveWithPreferences<GameData>(kSaveName, [] { return Record(); });
 
   const auto record = std::make_shared<GameData>();
   if (const std::optional<GameData> saved = FileExtend::LoadData<GameData>(kSaveName)) {
@@ -126,20 +127,32 @@ Routine DataManager::DoLoad() {
 void DataManager::Save(bool saveCloud) {
   if (!instance || !UserData() || isReset) return;
   const Stopwatch stopwatch;
+  Preferences::SaveWithCompanion();
+  stopwatch.Report("SaveData in ");
+  if (saveCloud) Log::Info("Save cloud is not implement!");
+}
+
+// What a listener throws costs the save nothing else.
+const GameData* DataManager::Record() {
+  if (!instance || !UserData() || isReset) return nullptr;
+  try {
+    OnSettle();
+  } catch (const std::exception& error) {
+    Log::Error("[SaveData] Exception: {}", error.what());
+  }
   UserData()->SetLastTimeUpdate(DateTime::Now());
   gameData->stages = StageGroupAsset->stageSaveList;
   gameData->skins = SkinsAsset->ItemSaveList();
   gameData->weapons = WeaponsAsset->ItemSaveList();
   gameData->interacts = InteractsAsset->ItemSaveList();
-  StageGroupAsset->Save();
-  stopwatch.Report("ConvertData in ");
-
-  FileExtend::SaveData(kSaveName, *gameData);
-  stopwatch.Report("SaveData in ");
-  if (saveCloud) Log::Info("Save cloud is not implement!");
+  StageGroupAsset->StorePlace();
+  return gameData.get();
 }
 
 void DataManager::Reset() {
+  isReset = true;
+  // Nothing under way may write the files again.
+  Preferences::AwaitSaved();
   FileExtend::Delete(FileExtend::FileNameToPath("GameData.gd"));
   Preferences::DeleteAll();
   Preferences::Save();
@@ -148,7 +161,6 @@ void DataManager::Reset() {
   SkinsAsset = std::make_shared<::SkinsAsset>();
   WeaponsAsset = std::make_shared<::WeaponsAsset>();
   InteractsAsset = std::make_shared<::InteractsAsset>();
-  isReset = true;
 }
 
 void DataManager::ResetAndUpdateData() {
@@ -178,24 +190,25 @@ void DataManager::Describe(Fields& fields) {
   fields("saveOnQuit", saveOnQuit);
 }
 
+void DataManager::OnCreate() {
+  instance = this;
+  // What the purse shows is the player's: a change of it is saved as it happens.
+  UserData::OnCoinChanged.Add(this, [](int, int) { Save(); });
+}
+
 void DataManager::OnStart() {
   if (loadOnStart && !gameData) Load();
 }
 
+// An advert may put the game away too, and the system may end it there.
 void DataManager::OnApplicationPause(bool isPaused) {
-  if (isPaused && saveOnPause && !GameStateManager::isBusy) SettleAndSave(false);
+  if (isPaused && saveOnPause) Save(false);
 }
 
 void DataManager::OnApplicationQuit() {
-  if (saveOnQuit) SettleAndSave(true);
+  if (saveOnQuit) Save(true);
 }
 
-// What a listener throws costs the save nothing else.
-void DataManager::SettleAndSave(bool saveCloud) {
-  try {
-    OnSettle();
-  } catch (const std::exception& error) {
-    Log::Error("[SaveData] Exception: {}", error.what());
-  }
-  Save(saveCloud);
+void DataManager::OnDestroy() {
+  if (instance == this) Preferences::StopAccompanying();
 }

@@ -24,8 +24,8 @@ class DataManager final : public engine::Component {
   // The loaded record has never been played.
   static inline Static<bool> IsFirstTime{false};
   static inline Static<LoadedDelegate> OnLoaded;
-  // Heard just before the save that a pause or a quit makes, by whatever holds coins or progress that the player has
-  // earned and not yet taken, so that the save holds them.
+  // Heard just before every save, by whatever holds coins or progress that the player has earned and not yet taken, so
+  // that the save holds them. A save asked for meanwhile is that one.
   static inline Static<Delegate<>> OnSettle;
 
   // Throws without an instance.
@@ -45,10 +45,12 @@ class DataManager final : public engine::Component {
   static Asset<InteractData> CurrentInteract();
   static void SetCurrentInteract(Asset<InteractData> card);
 
-  // A missing or unreadable file gives a new record.
+  // A missing or unreadable file gives a new record. From then on the record is saved with the preferences, as one.
   static void Load();
   // Loads if nobody has yet, then announces the skin and the weapon in use.
   static engine::Routine DoLoad();
+  // Settles, then saves the whole record and the preferences on the saving thread; the frame waits for it before it is
+  // shown, and a pause or a quit before it ends.
   static void Save(bool saveCloud = true);
 
   // Deletes the save file and the preferences and empties the catalogs. Nothing is saved until the next load.
@@ -57,15 +59,17 @@ class DataManager final : public engine::Component {
   void ResetAndUpdateData();
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnStart() override;
   void OnApplicationPause(bool isPaused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   void CopyCatalogs() const;
-  void SettleAndSave(bool saveCloud);
   static void Restore(const GameData& saved, ::UserData& user);
+  // The record as a save stores it, settled first; null when nothing is to be saved.
+  static const GameData* Record();
 
   static inline Static<bool> isReset{false};
 

@@ -114,10 +114,9 @@ Asset<StageGroup> StageGroupAsset::GroupAfter(const StageGroup& group) const {
   return again ? again : list.back();
 }
 
-void StageGroupAsset::Save() {
+void StageGroupAsset::StorePlace() {
   Store(kGroupKey, CurrentStageGroup());
   Store(kStageKey, CurrentStage());
-  Preferences::Save();
 }
 
 void StageGroupAsset::ResetData() {

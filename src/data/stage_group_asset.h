@@ -22,7 +22,8 @@ class StageGroupAsset {
   // Moves on after a win, and returns the new current stage.
   Asset<StageData> NextStage();
 
-  void Save();
+  // Puts the place in the preferences, for the next save.
+  void StorePlace();
   void ConvertToData(const std::vector<StageSaveData>&) {}
 
   void Describe(engine::Fields& fields);

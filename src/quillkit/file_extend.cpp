@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/picture.h"
 
 using namespace engine;
@@ -59,6 +60,16 @@ void FileExtend::WriteSave(const std::string& fileName, const std::function<std:
   } catch (const std::exception& error) {
     Log::Error("[SaveData] Exception: {} {}", fileName, error.what());
   }
+}
+
+void FileExtend::TieToPreferences(const std::string& fileName, std::function<std::optional<std::string>()> bytes) {
+  const fs::path path = SavePath(fileName);
+  const auto report = [fileName, path](const std::optional<fs::path>& keptAs, const char* failure) {
+    if (keptAs) KeptAs(*keptAs);
+    if (failure) return Log::Error("[SaveData] Exception: {} {}", fileName, failure);
+    Log::Info("[SaveData] Done: {}\n{}", fileName, path.string());
+  };
+  Preferences::Accompany({path.filename().string(), kLargestSave, std::move(bytes), report});
 }
 
 void FileExtend::ReadSave(const std::string& fileName, const std::function<void(std::string_view)>& deserialize) {

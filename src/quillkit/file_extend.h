@@ -35,6 +35,15 @@ class FileExtend final : public engine::Component {
   static void SaveData(const std::string& fileName, const T& data) {
     WriteSave(fileName, [&] { return data.ToBytes(); });
   }
+  // Saves "<fileName>.gd" with the preferences from now on, as one save: each save of them writes `record()->ToBytes()`
+  // there too, unless `record` gives null. Reads the preferences first, which finishes a save that a kill cut short.
+  template <class T>
+  static void SaveWithPreferences(const std::string& fileName, std::function<const T*()> record) {
+    TieToPreferences(fileName, [record = std::move(record)]() -> std::optional<std::string> {
+      const T* data = record();
+      return data ? std::optional(data->ToBytes()) : std::nullopt;
+    });
+  }
   // Reads it back with `T::FromBytes`. A file that cannot be read is moved out of the next save's way.
   template <class T>
   static std::optional<T> LoadData(const std::string& fileName) {
@@ -76,6 +85,7 @@ class FileExtend final : public engine::Component {
   };
 
   static void WriteSave(const std::string& fileName, const std::function<std::string()>& serialize);
+  static void TieToPreferences(const std::string& fileName, std::function<std::optional<std::string>()> bytes);
   static void ReadSave(const std::string& fileName, const std::function<void(std::string_view)>& deserialize);
   static void WriteJson(const std::string& json, const std::filesystem::path& path);
 

@@ -72,6 +72,7 @@ TEST_F(FailingDisk, PreferencesThatCouldNotBeSetAsideAreSetAsideBeforeAnythingIs
   }
   Preferences::SetInt("Step", 1);
   Preferences::Save();
+  Preferences::AwaitSaved();
   EXPECT_EQ(ReadFile(options.dataDir / "preferences.json.unreadable-1"), damaged);
   const auto written = Preferences::Parse(ReadFile(options.dataDir / "preferences.json"));
   EXPECT_TRUE(written && written->at("Step") == Preferences::Values::mapped_type(1));

@@ -217,12 +217,10 @@ TEST_F(Save, ASessionBeginsAfterAQuarterOfAnHourAway) {
   }
 }
 
-TEST_F(Save, PausingSavesUnlessAnAdvertIsShowing) {
+// An advert puts the game away too, and the system may end it there.
+TEST_F(Save, PausingSavesAlsoWhileAnAdvertShows) {
   Launch();
   GameStateManager::isBusy = true;
-  app->SetPaused(true);
-  EXPECT_FALSE(exists(SavePath()));
-  app->SetPaused(false);
   app->SetPaused(true);
   EXPECT_TRUE(exists(SavePath()));
 }

@@ -185,14 +185,34 @@ std::optional<std::string> ReadFileIfAny(const fs::path& path, std::size_t large
   return ReadFile(path, largest);
 }
 
-std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes, std::size_t largest) {
+namespace {
+
+// One fixed name, so that what a killed process leaves is reused and never piles up.
+fs::path TemporaryOf(const fs::path& path) { return path.parent_path() / ("." + path.filename().string() + ".tmp"); }
+
+// This process's threads take turns with the temporary names of a folder, and so must another program that writes into
+// a folder that no game holds.
+class Turn {
+ public:
+  explicit Turn(const fs::path& path)
+      : guard(replaceGuard), folder(fs::absolute(path).parent_path().lexically_normal(), O_RDONLY | O_DIRECTORY) {
+    if (!HeldFolder::Claim(folder)) folder.Lock();
+  }
+
+  void Rename(const fs::path& path) {
+    fs::rename(TemporaryOf(path), path);
+    folder.Sync();
+  }
+
+ private:
+  std::scoped_lock<std::mutex> guard;
+  OpenFile folder;
+};
+
+// Writes and syncs the temporary file, having first moved a stuck file at `path` out of the way.
+std::optional<fs::path> Stage(const fs::path& path, std::string_view bytes, std::size_t largest) {
   if (bytes.size() > largest) Refuse(std::errc::file_too_large, path.string() + " would be too large to read back");
-  // One fixed name, so that what a killed process leaves is reused and never piles up.
-  const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".tmp");
-  const std::scoped_lock turn(replaceGuard);
-  OpenFile folder(fs::absolute(path).parent_path().lexically_normal(), O_RDONLY | O_DIRECTORY);
-  // Another program that writes into a folder that no game holds must take turns with that name.
-  if (!HeldFolder::Claim(folder)) folder.Lock();
+  const fs::path temporary = TemporaryOf(path);
   const std::optional<fs::path> aside = IsStuck(path) ? MoveAside(path) : std::nullopt;
   try {
     // Whatever stands at the name, a link above all, is removed rather than written through.
@@ -201,13 +221,41 @@ std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.WriteAll(bytes);
     file.Sync();
-    fs::rename(temporary, path);
   } catch (const std::system_error&) {
     ::unlink(temporary.c_str());
     throw;
   }
-  folder.Sync();
   return aside;
+}
+
+}  // namespace
+
+std::optional<fs::path> ReplaceFile(const fs::path& path, std::string_view bytes, std::size_t largest) {
+  Turn turn(path);
+  const std::optional<fs::path> aside = Stage(path, bytes, largest);
+  try {
+    turn.Rename(path);
+  } catch (const std::system_error&) {
+    ::unlink(TemporaryOf(path).c_str());
+    throw;
+  }
+  return aside;
+}
+
+std::optional<fs::path> StageReplacement(const fs::path& path, std::string_view bytes, std::size_t largest) {
+  Turn turn(path);
+  return Stage(path, bytes, largest);
+}
+
+void CommitReplacement(const fs::path& path) { Turn(path).Rename(path); }
+
+std::optional<std::string> ReadStaged(const fs::path& path, std::size_t largest) {
+  const fs::path temporary = TemporaryOf(path);
+  struct stat status {};
+  if (::lstat(temporary.c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;
+  OpenFile file(temporary, O_RDONLY | O_NOFOLLOW);
+  file.RequireRegular();
+  return file.ReadAll(largest);
 }
 
 std::optional<fs::path> MoveAside(const fs::path& path) {

@@ -32,6 +32,15 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path, std:
 std::optional<std::filesystem::path> ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                                                  std::size_t largest = kLargestReadFile);
 
+// The two halves of `ReplaceFile`, for a file that is saved together with another: the bytes written under the
+// temporary name and synced, then renamed into place. Until the commit, `path` keeps its old bytes, and a killed
+// process leaves the staged ones for `ReadStaged` to find.
+std::optional<std::filesystem::path> StageReplacement(const std::filesystem::path& path, std::string_view bytes,
+                                                      std::size_t largest = kLargestReadFile);
+void CommitReplacement(const std::filesystem::path& path);
+// The bytes staged for `path` and never committed; nothing when there are none. Only a regular file counts.
+std::optional<std::string> ReadStaged(const std::filesystem::path& path, std::size_t largest = kLargestReadFile);
+
 // Renames a file that could not be read or understood to "<name>.unreadable-N", replacing no earlier one, and returns
 // the new path; nothing when there is no file of that name. A file that it fails to move for any other reason waits to
 // be moved: `ReplaceFile` moves it first, and writes nothing over it.

@@ -60,6 +60,7 @@ Application::~Application() {
 void Application::Shutdown() {
   World::Get().Clear();
   Preferences::Save();
+  Preferences::AwaitSaved();
   ResetStatics();
   StopServices();
   MainThread::Discard();
@@ -116,6 +117,8 @@ void Application::Frame(double realSeconds) {
   Audio::Update(realSeconds);
 
   Display::Draw();
+  // Nothing that a frame showed is lost to a kill after it: a save begun in it has ended with it.
+  Preferences::AwaitSaved();
 
   world.scheduler.RunEndOfFrameRoutines();
   world.DestroyDoomed();
@@ -136,6 +139,8 @@ void Application::SetPaused(bool paused) {
   World::Get().Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
   Audio::SetPaused(paused);
   Preferences::Save();
+  // The system may end a paused game without a word.
+  Preferences::AwaitSaved();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -10,10 +12,12 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/platform/application.h"
+#include "engine/platform/save_writer.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Value = Preferences::Values::mapped_type;
 
@@ -61,6 +65,85 @@ struct ValuesReader final : nlohmann::json_sax<Json> {
 // Some kilobytes in use; more than this is no file of ours, and would take long to parse.
 constexpr std::size_t kLargestFile = 1 << 20;
 
+// The companion's bytes that the preferences were saved with, as "<file name> <size> <hash>".
+constexpr const char* kSavedWithKey = "savedWith";
+
+std::string SavedWith(const std::string& fileName, std::string_view bytes) {
+  // FNV-1a: this tells one save from another, and no one gains by forging it.
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char letter : bytes) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211u;
+  return fmt::format("{} {} {:016x}", fileName, bytes.size(), hash);
+}
+
+// Only a file in the data folder itself.
+std::optional<std::string> CompanionNamedIn(const std::string& savedWith) {
+  const std::size_t end = savedWith.find(' ');
+  const std::string name = savedWith.substr(0, end);
+  if (end == std::string::npos || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return std::nullopt;
+  return name;
+}
+
+void KeptAs(const fs::path& aside) {
+  Log::Warning("The preferences are unreadable; they are kept as {}", aside.string());
+}
+
+void LogFailure(const std::exception& error) { Log::Error("The preferences could not be saved: {}", error.what()); }
+
+// One save, made on the main thread and written on the saving thread.
+struct Write {
+  struct Companion {
+    fs::path path;
+    std::string bytes;
+    std::size_t largest;
+    std::function<void(const std::optional<fs::path>&, const char*)> report;
+  };
+
+  void operator()() const {
+    if (!companion) return WriteAlone();
+    // Both files are staged before either is renamed, and the preferences are renamed first. From then on they vouch
+    // for the companion's staged bytes, which the next start puts in place if a kill came before this did.
+    std::optional<fs::path> keptAs;
+    std::string failure;
+    try {
+      keptAs = StageReplacement(companion->path, companion->bytes, companion->largest);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    const auto failWith = [&](const std::exception& error) {
+      LogFailure(error);
+      if (failure.empty()) failure = std::string("the preferences could not be saved with it: ") + error.what();
+    };
+    try {
+      if (const std::optional<fs::path> aside = StageReplacement(preferences, text, kLargestFile)) KeptAs(*aside);
+      if (failure.empty()) CommitReplacement(preferences);
+    } catch (const std::exception& error) {
+      failWith(error);
+    }
+    try {
+      if (failure.empty()) CommitReplacement(companion->path);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    if (!failure.empty()) *hasFailed = true;
+    companion->report(keptAs, failure.empty() ? nullptr : failure.c_str());
+  }
+
+  void WriteAlone() const {
+    try {
+      if (const std::optional<fs::path> aside = ReplaceFile(preferences, text, kLargestFile)) KeptAs(*aside);
+    } catch (const std::exception& error) {
+      LogFailure(error);
+      *hasFailed = true;
+    }
+  }
+
+  fs::path preferences;
+  std::shared_ptr<std::atomic<bool>> hasFailed;
+  std::string text = {};
+  std::optional<Companion> companion = {};
+};
+
 struct Store {
   // Any failure to read the file, or to understand it, leaves it aside and unwritten, since it may be the player's.
   Store() {
@@ -74,9 +157,60 @@ struct Store {
     }
     if (loaded) {
       values = std::move(*loaded);
+      FinishCutSave();
     } else {
       SetAside();
     }
+  }
+
+  // A kill between the two renames of a save leaves the companion's new bytes staged. Any other disagreement between
+  // the two files is not of the game's making, and is left as it is.
+  void FinishCutSave() const {
+    const std::string* savedWith = Find<std::string>(kSavedWithKey);
+    const std::optional<std::string> name = savedWith ? CompanionNamedIn(*savedWith) : std::nullopt;
+    if (!name) return;
+    const fs::path path = file.parent_path() / *name;
+    const auto isSavedWith = [&](const std::optional<std::string>& bytes) {
+      return bytes && SavedWith(*name, *bytes) == *savedWith;
+    };
+    try {
+      if (!isSavedWith(ReadStaged(path, kLargestReadFile))) return;
+      // One that cannot be read is the reader's to set aside.
+      if (isSavedWith(ReadFileIfAny(path, kLargestReadFile))) return;
+      CommitReplacement(path);
+      Log::Info("The save that was under way when the game stopped is finished: {}", path.string());
+    } catch (const std::exception& error) {
+      Log::Warning("The save that was under way when the game stopped could not be finished: {}", error.what());
+    }
+  }
+
+  void Save(bool withCompanion) {
+    // One asked for while the companion's bytes are made is this one.
+    if (isSaving) return;
+    const bool hadFailed = hasFailed->exchange(false);
+    if (!hasChanged && !hadFailed && !(withCompanion && companion)) return;
+    Write write{.preferences = file, .hasFailed = hasFailed};
+    if (companion) {
+      std::optional<std::string> bytes;
+      try {
+        isSaving = true;
+        bytes = companion->bytes();
+        isSaving = false;
+      } catch (const std::exception& error) {
+        isSaving = false;
+        LogFailure(error);
+        *hasFailed = true;
+        return;
+      }
+      if (bytes) {
+        Set(kSavedWithKey, SavedWith(companion->fileName, *bytes));
+        write.companion = {file.parent_path() / companion->fileName, std::move(*bytes), companion->largest,
+                           companion->report};
+      }
+    }
+    write.text = Preferences::ToText(values);
+    hasChanged = false;
+    Service<SaveWriter>().Post(std::move(write));
   }
 
   // One that cannot be moved now is moved before anything is written over it.
@@ -86,10 +220,6 @@ struct Store {
     } catch (const std::exception& error) {
       Log::Error("The preferences are unreadable and could not be set aside: {}", error.what());
     }
-  }
-
-  static void KeptAs(const std::filesystem::path& aside) {
-    Log::Warning("The preferences are unreadable; they are kept as {}", aside.string());
   }
 
   template <class T>
@@ -107,6 +237,10 @@ struct Store {
   const std::filesystem::path file = Application::Current().DataFolder() / "preferences.json";
   Preferences::Values values;
   bool hasChanged = false;
+  std::optional<Preferences::Companion> companion;
+  bool isSaving = false;
+  // Set on the saving thread.
+  std::shared_ptr<std::atomic<bool>> hasFailed = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace
@@ -149,15 +283,22 @@ void Preferences::DeleteAll() {
   store.hasChanged = true;
 }
 
+void Preferences::Accompany(Companion companion) { Service<Store>().companion = std::move(companion); }
+
+void Preferences::StopAccompanying() {
+  if (Store* store = FindService<Store>()) store->companion.reset();
+}
+
 void Preferences::Save() {
-  Store* store = FindService<Store>();
-  if (!store || !store->hasChanged) return;
-  try {
-    if (const auto aside = ReplaceFile(store->file, ToText(store->values), kLargestFile)) Store::KeptAs(*aside);
-    store->hasChanged = false;
-  } catch (const std::exception& error) {
-    Log::Error("The preferences could not be saved: {}", error.what());
-  }
+  if (Store* store = FindService<Store>()) store->Save(false);
+}
+
+void Preferences::SaveWithCompanion() {
+  if (Store* store = FindService<Store>()) store->Save(true);
+}
+
+void Preferences::AwaitSaved() {
+  if (SaveWriter* writer = FindService<SaveWriter>()) writer->Await();
 }
 
 std::optional<Preferences::Values> Preferences::Parse(std::string_view bytes) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,8 +30,28 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Writes the file if anything changed; pausing and quitting do so too. A failure is logged, never thrown.
+  // Another file of the data folder, saved with the preferences as one save: each save of them writes it too, and a
+  // start after a kill at any instant of a save, or after a save that failed half way, finds both old or both new.
+  struct Companion {
+    std::string fileName;
+    std::size_t largest = 0;
+    // Made on the main thread for each save; nothing saves the preferences alone.
+    std::function<std::optional<std::string>()> bytes;
+    // Told on the writing thread how each write of the file ended: where an unreadable one was kept, or why it failed.
+    std::function<void(const std::optional<std::filesystem::path>& keptAs, const char* failure)> report;
+  };
+  // Reads the preferences if nothing has yet, so that a save that a kill cut short is finished before the companion
+  // is read.
+  static void Accompany(Companion companion);
+  static void StopAccompanying();
+
+  // Writes the file and its companion if any preference changed, or if the last save failed; pausing and quitting do
+  // so too. The writing happens on a thread of its own. A failure is logged, never thrown.
   static void Save();
+  // The same, whether or not a preference changed.
+  static void SaveWithCompanion();
+  // Returns once every save begun has been written or has failed.
+  static void AwaitSaved();
 
   // The values that a file's bytes hold; nothing when they are not a preferences file.
   static std::optional<Values> Parse(std::string_view bytes);

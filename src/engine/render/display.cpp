@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/service.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ void Display::Draw() {
   if (!Window()) return;
   Screen& screen = Service<Screen>();
   screen.Painter().Paint({0, screen.size}, screen.fineness);
+  // A save begun in this frame is written while it is drawn, and ends before anything that it holds is shown.
+  Preferences::AwaitSaved();
   screen.Present();
 }
 

@@ -84,6 +84,7 @@ TEST_F(StoredPreferences, AFailedSaveIsLoggedAndMadeUpForLater) {
   Preferences::SetInt("level", 5);
   std::filesystem::create_directories(File() / "in the way");
   Preferences::Save();
+  Preferences::AwaitSaved();
   EXPECT_EQ(Logged("could not be saved"), 1);
   std::filesystem::remove_all(File());
   Restart();
