@@ -38,9 +38,12 @@ void GameStatisticsManager::OnGameStateChanged(GameState current, GameState, con
     case GameState::RebornCheckPoint:
       return Count(stage->totalReborn);
     case GameState::WaitGameOver:
-      return BookLoss(*stage);
+      BookLoss(*stage);
+      // Kept from the moment that it counts, with all that its result settles.
+      return DataManager::Save();
     case GameState::WaitComplete:
-      return BookWin(*stage);
+      BookWin(*stage);
+      return DataManager::Save();
     case GameState::Restart:
       return Count(stage->totalRestart);
     default:

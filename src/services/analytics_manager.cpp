@@ -82,7 +82,9 @@ void AnalyticsManager::OnCreate() {
 }
 
 void AnalyticsManager::OnGameStateChanged(GameState current, GameState, const StateData&) {
-  const std::string id = StageId();
+  if (current == GameState::Play) playedStageId = StageId();
+  const bool isResult = current == GameState::GameOver || current == GameState::Complete;
+  const std::string id = isResult && !playedStageId.empty() ? playedStageId : StageId();
   if (id.empty()) return;
   switch (current) {
     case GameState::Init:

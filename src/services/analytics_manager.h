@@ -60,4 +60,6 @@ class AnalyticsManager final : public engine::Component {
 
   // Of the wave that started last.
   int waveIndex = 0;
+  // The stage of the run, which the game has moved on from by the time that its result shows.
+  std::string playedStageId;
 };

@@ -5,7 +5,8 @@ namespace {
 
 class Adverts : public RunJourney {
  protected:
-  // A win brings 50 coins, and the advert card three times as many.
+  // A win brings 50 coins, paid as it counts, and the advert card three times as many.
+  static constexpr int kWinCoins = 50;
   static constexpr int kAdvertCoins = 150;
 
   // With no connection, so that no interstitial comes first.
@@ -61,13 +62,13 @@ TEST_F(Adverts, ARewardedOnePaysOnlyOnlineAndWhenWatchedToItsEnd) {
   Tap("Watch");
   CloseAdvertEarly();
   Wait(3);
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Coins(), kWinCoins);
   EXPECT_EQ(seen["timeScale"], 1);
 
   Tap("Watch");
   WatchAdvert();
   Wait(3);
-  EXPECT_EQ(Coins(), kAdvertCoins);
+  EXPECT_EQ(Coins(), kWinCoins + kAdvertCoins);
   EXPECT_EQ(seen["timeScale"], 1);
   EXPECT_FALSE(CanPress("Watch"));
   EXPECT_TRUE(CanPress("NextButton"));

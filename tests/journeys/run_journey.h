@@ -48,11 +48,13 @@ class RunJourney : public JourneyTest {
         120);
   }
 
+  // The card's coins are in the purse from the run's end on, and taking it pays nothing more.
   void ClaimCoins() {
-    const int before = Coins();
     Await("the coin card", [&] { return CanPress("Claim") || CanPress("CoinCard/Claim"); });
     Wait(1.5);
+    const int before = Coins();
     Do(CanPress("Claim") ? "tap Claim" : "tap CoinCard/Claim");
-    Await("the coins", [&] { return Coins() > before; });
+    Wait(1);
+    EXPECT_EQ(Coins(), before);
   }
 };

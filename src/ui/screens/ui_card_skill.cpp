@@ -80,11 +80,6 @@ void UICardSkill::OnClickDone() {
   DataManager::Save(true);
 }
 
-bool UICardSkill::PayIfFree() {
-  if (isPaid || !interactData || !Object().IsActive() || interactData->useType != UnlockType::None) return false;
-  return PayCoins(*interactData);
-}
-
 bool UICardSkill::PayCoins(const InteractData& item) {
   if (item.interactType != InteractType::Cash || std::exchange(isPaid, true)) return false;
   CoinManager::Add(item.value, GetTransform());

@@ -24,9 +24,6 @@ class UICardSkill final : public engine::Component {
 
   // The claim itself, once it is paid for.
   void OnClickDone();
-  // Pays the coins of a free coin card that has not paid them, as its claim would, but posts no claim and leaves the
-  // card as it is: taking it later pays nothing more. False when it owed nothing.
-  bool PayIfFree();
   // The coins of the item dealt are in the wallet already.
   void SetPaid() { isPaid = true; }
   void ClaimAds_OnClick();

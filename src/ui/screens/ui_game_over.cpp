@@ -57,30 +57,40 @@ void UIGameOver::Show(GameState gameState, const StateData&) {
   }
 }
 
-void UIGameOver::InitResultData() {
-  for (Ref<Button> button : {backButton, restartButton, nextButton}) SetShown(button, false);
+void UIGameOver::OnResultCounted() {
   areCardsDealt = false;
-  paidBeforeDeal.reset();
+  paid = 0;
+  unlocked = newUnlock && playedStage ? FirstLockedItem(playedStage->reward) : nullptr;
+  if (!unlocked) return;
+  unlocked->isUnlocked = true;
+  unlocked->count = UICardSkill::kNeverClaimed;
 }
 
-void UIGameOver::OnShowResult(bool isWin) {
+void UIGameOver::InitResultData() {
+  for (Ref<Button> button : {backButton, restartButton, nextButton}) SetShown(button, false);
+}
+
+void UIGameOver::OnShowResult(bool won) {
   Status = UIAnimStatus::IsShow;
-  DealCoinCards(paidBeforeDeal ? *paidBeforeDeal : Earned(isWin));
+  // What the card reads is paid, and saved, as it is dealt.
+  PayPromised();
+  DealCoinCards(paid);
   GameStatisticsManager::coinEarn = 0;
   // A winner stays until a card is claimed, so as not to miss the new item.
   const bool hasUnlocked = DealUnlockCard();
-  if (!hasUnlocked || !isWin) ShowButton();
+  DataManager::Save();
+  if (!hasUnlocked || !won) ShowButton();
 }
 
-int UIGameOver::Earned(bool isWin) {
-  return std::max<int>(GameStatisticsManager::coinEarn, isWin ? kLeastCoinsForWin : kLeastCoinsForLoss);
+int UIGameOver::Earned(bool won) {
+  return std::max<int>(GameStatisticsManager::coinEarn, won ? kLeastCoinsForWin : kLeastCoinsForLoss);
 }
 
 void UIGameOver::DealCoinCards(int coins) {
   areCardsDealt = true;
   if (coinNormal) {
     coinNormal->FillData(CoinItem(coins, "COLLECTED", UnlockType::None), 0);
-    if (paidBeforeDeal) coinNormal->SetPaid();
+    coinNormal->SetPaid();
   }
   if (!coinScale) return;
   const int factor = ScaleCoinValue();
@@ -89,32 +99,23 @@ void UIGameOver::DealCoinCards(int coins) {
 }
 
 bool UIGameOver::DealUnlockCard() {
-  const Asset<InteractData> item = newUnlock && playedStage ? FirstLockedItem(playedStage->reward) : nullptr;
-  if (!item) {
+  if (!unlocked) {
     SetShown(newUnlock, false);
     return false;
   }
-  item->isUnlocked = true;
-  item->count = UICardSkill::kNeverClaimed;
-  newUnlock->FillData(item, 2 * kDealSpacing);
+  newUnlock->FillData(unlocked, 2 * kDealSpacing);
   return true;
 }
 
-// A card that reads "COLLECTED" keeps its word when the player moves on without taking it, and so does one that has yet
-// to be dealt.
+// The card that will read "COLLECTED" is paid from the moment that the run's end is counted, and again as more coins
+// arrive until it is dealt, so that it reads what was paid.
 bool UIGameOver::PayPromised() {
-  if (!areCardsDealt) {
-    if (!coinNormal || paidBeforeDeal) return false;
-    paidBeforeDeal = Earned(GameStateManager::IsIn(GameState::Complete));
-    GameStatisticsManager::coinEarn = 0;
-    CoinManager::Add(*paidBeforeDeal);
-    return true;
-  }
-  bool paid = false;
-  for (Ref<UICardSkill> card : {coinNormal, coinScale}) {
-    if (card && card->PayIfFree()) paid = true;
-  }
-  return paid;
+  if (!coinNormal || areCardsDealt) return false;
+  const int owed = Earned(isWin) - paid;
+  if (owed <= 0) return false;
+  paid += owed;
+  CoinManager::Add(owed);
+  return true;
 }
 
 void UIGameOver::ShowButton() {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "quillkit/subscriptions.h"
 #include "ui/screens/ui_game_over_base.h"
 
 class UICardSkill;
+struct InteractData;
 
 // The result of a stage as three cards: the coins earned, those coins multiplied for an advert, and the stage's reward.
 class UIGameOver final : public UIGameOverBase<UIGameOver> {
@@ -21,8 +20,9 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   void OnDisable() override { subscriptions.Clear(); }
 
  private:
+  void OnResultCounted() override;
   void InitResultData() override;
-  void OnShowResult(bool isWin) override;
+  void OnShowResult(bool won) override;
   bool PayPromised() override;
   // The run's coins, raised to the least that a result pays.
   static int Earned(bool isWin);
@@ -34,8 +34,10 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   Ref<UICardSkill> coinNormal;
   Ref<UICardSkill> coinScale;
   Ref<UICardSkill> newUnlock;
-  // Whether this result's cards are dealt, and what the free one paid if the game was put away before that.
+  // Whether this result's cards are dealt, and what the free one has paid: all of it, once they are.
   bool areCardsDealt = false;
-  std::optional<int> paidBeforeDeal;
+  int paid = 0;
+  // What the stage's reward unlocked as the result was counted.
+  Asset<InteractData> unlocked;
   Subscriptions subscriptions;
 };

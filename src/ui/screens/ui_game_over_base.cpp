@@ -43,18 +43,22 @@ void ResultPanels::OnLateUpdate() {
   if (Input::KeyWentDown(Key::Back)) SkipCountDown();
 }
 
-void ResultPanels::ShowResult(bool isWin) {
+void ResultPanels::BeginResult(bool won) {
   playedStage = DataManager::CurrentStage();
   isOnResult = true;
-  isAdvanceOwed = isWin;
+  isWin = won;
+  isAdvanceOwed = won;
+  OnResultCounted();
+}
+
+void ResultPanels::ShowResult(bool won) {
+  if (!isOnResult) BeginResult(won);
   // An empty loading notice is not seen, but keeps a finger that is still steering off the cards.
   UIToast::ShowLoading("", kTouchBlockTime);
   InitResultData();
-  ShowPanel(isWin ? animWin : animLose, [this, isWin] { OnShowResult(isWin); });
+  ShowPanel(won ? animWin : animLose, [this, won] { OnShowResult(won); });
 
-  const auto showAdvert = [this, isWin] {
-    AdsManager::ShowInterstitial([](AdEvent) {}, Name(), isWin ? "win" : "lose");
-  };
+  const auto showAdvert = [this, won] { AdsManager::ShowInterstitial([](AdEvent) {}, Name(), won ? "win" : "lose"); };
   Tween::DelayedCall(kInterstitialDelay, showAdvert).InRealTime().SetId(this);
 }
 
@@ -75,7 +79,6 @@ void ResultPanels::Hide(Action onHideDone) {
 }
 
 void ResultPanels::Leave(Action request) {
-  if (PayPromised()) DataManager::Save();
   Hide([this, request] {
     rebornCount = 0;
     UIManager::DoStartCoroutine(AfterAdvert([this, request] {
@@ -105,9 +108,12 @@ void ResultPanels::AdvanceOnce() {
   }
 }
 
-// The screen itself stays as it is: a coin card paid here pays nothing when it is taken later, and Next opens the
-// stage stored here.
+// A result counts from the moment that the run ends, and its save comes then, before its screen shows. The screen
+// itself stays as it is: a coin card paid here pays nothing when it is taken later, and Next opens the stage stored
+// here.
 void ResultPanels::Settle() {
+  if (!isOnResult && GameStateManager::IsIn(GameState::WaitComplete, GameState::WaitGameOver))
+    BeginResult(GameStateManager::IsIn(GameState::WaitComplete));
   if (!isOnResult) return;
   PayPromised();
   AdvanceOnce();

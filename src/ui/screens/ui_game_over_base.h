@@ -38,19 +38,22 @@ class ResultPanels : public engine::Component {
   void OnLateUpdate() override;
 
  protected:
+  // As the run's end is counted, before anything of it is settled.
+  virtual void OnResultCounted() {}
   // Before the screen shows, and once its header has arrived.
   virtual void InitResultData() {}
   virtual void OnShowResult(bool isWin) = 0;
-  // Pays what the screen promised and the player has not taken: as it is left, by whichever way on, and when the game
-  // is put away or ended on it. False when nothing was owed.
+  // Pays what the screen promises and the player has not taken, with every save from the moment that the run's end is
+  // counted. False when nothing was owed.
   virtual bool PayPromised() { return false; }
   virtual void InitRebornData();
 
   Ref<engine::Button> backButton;
   Ref<engine::Button> restartButton;
   Ref<engine::Button> nextButton;
-  // The stage of the result on show, which the game may have moved on from while the screen shows.
+  // The stage of the result on show, which the game has moved on from once the result was counted.
   Asset<StageData> playedStage;
+  bool isWin = false;
   // Revives taken in this stage.
   int rebornCount = 0;
   int rebornCountMax = 1;
@@ -60,7 +63,9 @@ class ResultPanels : public engine::Component {
   void Leave(Action request);
   // Moves on to the next stage after a win, once a result, so that a stage drawn at random is drawn once.
   void AdvanceOnce();
-  // Stores in the save that a pause or a quit is about to make what leaving the result on show would.
+  // Takes the run's end as this screen's result, from the moment that it is counted until the screen is left.
+  void BeginResult(bool won);
+  // Stores in the save about to be made what leaving the result under way would.
   void Settle();
 
   void DescribeRevive(engine::Fields& fields);
@@ -68,7 +73,7 @@ class ResultPanels : public engine::Component {
   engine::Routine DORebornCountDown();
   void TickCountDown(std::string& shownText);
 
-  // From a result's showing until the screen is left or a revive takes the run back.
+  // From a result's count until the screen is left or a revive takes the run back.
   bool isOnResult = false;
   // After a win, until the stage after it is current.
   bool isAdvanceOwed = false;

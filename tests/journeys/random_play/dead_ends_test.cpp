@@ -157,7 +157,9 @@ TEST_F(DeadEnds, TheStageStripsDebugActionsBreakNothing) {
   Launch();
   CallReferee();
   ExpectAnotherResult();
-  EXPECT_EQ(Stage(), "STAGE 1-1");
+  // Nothing was kept from before the reset: the win, the first since, moved on from the first stage as it counted.
+  EXPECT_EQ(Stage(), "STAGE 1-2");
+  EXPECT_EQ(seen["level"], 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class ResultScreen : public ScreensTest {
 
 TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
   GoToBattle();
+  const int before = CoinManager::TotalCoin();
   End(true, 12);
   const GameConfig& config = DataManager::GameConfig();
   const int factor = std::min(config.CoinScaleByAds(), 3) * config.CoinScale();
@@ -24,7 +25,8 @@ TEST_F(ResultScreen, AWinUnlocksItsRewardAndLeadsOnOnceACardIsClaimed) {
   EXPECT_EQ(GameStatisticsManager::coinEarn.Get(), 0);
   EXPECT_FALSE(CanPress("NextButton") || CanPress("HomeButton"));
 
-  const int before = CoinManager::TotalCoin();
+  // The card that reads "COLLECTED" was paid as it was dealt, and taking it pays nothing more.
+  EXPECT_EQ(CoinManager::TotalCoin(), before + 50);
   Tap("CoinCard/Face/Claim");
   EXPECT_EQ(CoinManager::TotalCoin(), before + 50);
   EXPECT_FALSE(CanPress("CoinCard/Face/Claim") || CanPress("RestartButton"));
@@ -58,8 +60,8 @@ TEST_F(ResultScreen, ARestartStopsAtTheMainScreenOnlyWithCoinsForAnUpgrade) {
     const int cheapest = std::min({CoinManager::GetUpgradePrice(EventID::OnUIUpgradeSquad),
                                    CoinManager::GetUpgradePrice(EventID::OnUIUpgradeDamage),
                                    CoinManager::GetUpgradePrice(EventID::OnUIUpgradeIncome)});
-    // The untaken coin card is paid as the screen is left.
-    CoinManager::SetTotalCoin((canAfford ? cheapest : cheapest - 1) - 10);
+    // The coin card was paid as it was dealt.
+    CoinManager::SetTotalCoin(canAfford ? cheapest : cheapest - 1);
     Tap("RestartButton");
     ASSERT_TRUE(RunUntil([] { return GameStateManager::IsIn(GameState::Idle, GameState::Ready); }, 20));
     EXPECT_EQ(State(), canAfford ? GameState::Idle : GameState::Ready);
