@@ -122,7 +122,10 @@ void CreepsManager::OnWaveEndHandle(int endedIndex) {
     return;
   }
   const int next = SaturatingAdd(waveIndex, 1);
-  if (next % DataManager::GameConfig().EndlessWaveCheckpoint() == 0) DataManager::UserData()->endlessCheckpoint = next;
+  if (next % DataManager::GameConfig().EndlessWaveCheckpoint() == 0) {
+    DataManager::UserData()->endlessCheckpoint = next;
+    DataManager::Save();
+  }
   StartWave(next);
 }
 

@@ -26,6 +26,12 @@ void TellCaseIsFull() { UIToast::ShowNotice("Case is full! Claim NOW!"); }
 
 }  // namespace
 
+// What the case has paid out is settled with every save: the claim time and what it holds are saved together.
+void PopupInCome::OnCreate() {
+  instance = this;
+  DataManager::OnSettle.Add(this, &PopupInCome::PayOwed);
+}
+
 void PopupInCome::OnStart() {
   claimButton->onClick.Set(this, [this] { EmptyCase(1); });
   claimByAdsButton->onClick.Set(this, [this] { ClaimByAds(); });
@@ -91,14 +97,12 @@ void PopupInCome::StopCountDown() {
   subscriptions.Clear();
   StopAllRoutines();
   SetTimeClaim(DateTime::Now());
-  Preferences::Save();
-  PayOwed();
+  DataManager::Save();
 }
 
 void PopupInCome::OnApplicationPause(bool isPaused) {
-  if (isPaused) return PayOwed();
   // The next tick would otherwise stamp out the time spent in the background.
-  if (isCountingDown) CheckCanClaim();
+  if (!isPaused && isCountingDown) CheckCanClaim();
 }
 
 void PopupInCome::CheckCanClaim() {

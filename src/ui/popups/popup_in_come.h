@@ -43,10 +43,9 @@ class PopupInCome final : public engine::Component {
   std::string TimeClaimSpan();
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnStart() override;
   void OnApplicationPause(bool isPaused) override;
-  void OnApplicationQuit() override { PayOwed(); }
 
  private:
   float Capacity() const;

@@ -50,7 +50,9 @@ void ShopTile<Item>::Ins_OnSelected() {
 
 template <class Item>
 void ShopTile<Item>::Ins_OnEquipe() {
-  if (IsShopOpen()) CatalogOf<Item>()->SetCurrent(item);
+  if (!IsShopOpen()) return;
+  CatalogOf<Item>()->SetCurrent(item);
+  DataManager::Save();
 }
 
 template <class Item>
@@ -60,6 +62,7 @@ void ShopTile<Item>::Ins_OnBuy() {
   CoinManager::Add(-item->unlockPrice);
   item->isUnlocked = true;
   CatalogOf<Item>()->SetCurrent(item);
+  DataManager::Save();
   AnnouncePurchase(*item);
 }
 
