@@ -20,13 +20,14 @@ std::atomic<bool> hasCome = false;
 // How often the wait looks at the flag, for a signal that another thread took.
 constexpr timespec kFlagLook{0, 100'000'000};
 
-// The child's status once it has ended, or nothing when SIGINT or SIGTERM came first: the child, and whatever it
-// started, are ended then. A child that the system reaped by itself, where SIGCHLD is ignored, counts as ended well.
+// The child's status once it has ended, or nothing when its end could not be seen, or when SIGINT or SIGTERM came
+// first: the child, and whatever it started, are ended then.
 std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
   for (;;) {
     int status = 0;
     const pid_t ended = TEMP_FAILURE_RETRY(waitpid(child, &status, WNOHANG));
-    if (ended == child || (ended < 0 && errno == ECHILD)) return status;
+    if (ended == child) return status;
+    if (ended < 0) return std::nullopt;
     if (hasCome) break;
     const int signal = sigtimedwait(&awaited, nullptr, &kFlagLook);
     if (signal == SIGINT || signal == SIGTERM) hasCome = true;
@@ -71,6 +72,11 @@ bool RunUnlessQuitSignal(const std::function<bool()>& work) {
   for (const int signal : {SIGINT, SIGTERM, SIGCHLD}) sigaddset(&awaited, signal);
   // Blocked before the flag is read, so that no signal falls between the two.
   pthread_sigmask(SIG_BLOCK, &awaited, &usual);
+  // Ignored, SIGCHLD would have the system reap the child unseen, and the child the processes that it waits for.
+  struct sigaction childEnded {};
+  struct sigaction usualChildEnded;
+  childEnded.sa_handler = SIG_DFL;
+  sigaction(SIGCHLD, &childEnded, &usualChildEnded);
   const pid_t parent = getpid();
   const pid_t child = hasCome ? -1 : fork();
   if (child == 0) RunAsChild(work, usual, parent);
@@ -80,6 +86,7 @@ bool RunUnlessQuitSignal(const std::function<bool()>& work) {
     setpgid(child, child);
     status = AwaitUnlessQuitSignal(child, awaited);
   }
+  sigaction(SIGCHLD, &usualChildEnded, nullptr);
   pthread_sigmask(SIG_SETMASK, &usual, nullptr);
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_SUCCESS;
 }
