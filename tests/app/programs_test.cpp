@@ -139,15 +139,22 @@ TEST_F(Programs, ASecondCopyOnOneDataFolderSaysSoAndWritesNothingAndAKilledOneHo
   EXPECT_EQ(afterKill.status, 0) << afterKill.errors;
 }
 
-// Its box waits for the player, but a signal ends it at once, and with it the box.
+// Its box waits for the player, but a signal ends it at once, and with it the box. Even SIGKILL leaves no process.
 TEST_F(Programs, ASecondCopyThatShowsWhyItCannotStartEndsAtASignalAndWritesNothing) {
   Start();
   const ShellOutcome outcome = Shell(R"sh(
+    copies() {
+      for process in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' <$process/cmdline 2>/dev/null)" = "torvane --data-dir $PWD " ] && echo ${process#/proc/}
+      done
+    }
     before=$(ls -A)
-    for signal in INT TERM; do
+    for signal in INT TERM HUP KILL; do
       torvane --data-dir "$PWD" 2>complaints-$signal &
       copy=$!
-      for attempt in $(seq 600); do grep -q 'already running' complaints-$signal && break; sleep 0.05; done
+      # The copy, its child, and the process that the library draws the box from.
+      for attempt in $(seq 600); do [ $(copies | wc -l) -ge 3 ] && break; sleep 0.05; done
+      grep -q 'already running' complaints-$signal || echo "$signal: no complaint"
       sleep 1
       kill -0 $copy || echo "$signal: ended before the signal"
       kill -$signal $copy
@@ -155,13 +162,12 @@ TEST_F(Programs, ASecondCopyThatShowsWhyItCannotStartEndsAtASignalAndWritesNothi
       kill -KILL $copy 2>/dev/null && echo "$signal: still running 2 s after the signal"
       wait $copy
       echo $signal $?
-      for process in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' <$process/cmdline 2>/dev/null)" = "torvane --data-dir $PWD " ] && echo "$signal: $process is left"
-      done
+      for attempt in $(seq 20); do [ -z "$(copies)" ] && break; sleep 0.1; done
+      for left in $(copies); do echo "$signal: $left is left"; kill -KILL $left; done
     done
     [ "$(ls -A | grep -v '^complaints-')" = "$before" ] || echo "written")sh",
                                      kOnOwnDisplay);
-  EXPECT_EQ(outcome.out, "INT 1\nTERM 1\n") << outcome.errors;
+  EXPECT_EQ(outcome.out, "INT 1\nTERM 1\nHUP 1\nKILL 137\n") << outcome.errors;
 }
 
 TEST_F(Programs, PlaytestAnswersEachLineWithOneLineAndEndsWithItsInput) {

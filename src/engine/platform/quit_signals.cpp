@@ -1,5 +1,6 @@
 #include "engine/platform/quit_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -20,8 +21,8 @@ std::atomic<bool> hasCome = false;
 // How often the wait looks at the flag, for a signal that another thread took.
 constexpr timespec kFlagLook{0, 100'000'000};
 
-// The child's status once it has ended, or nothing when its end could not be seen, or when SIGINT or SIGTERM came
-// first: the child, and whatever it started, are ended then.
+// The child's status once it has ended, or nothing when its end could not be seen, or when SIGINT, SIGTERM or SIGHUP
+// came first: the child, and whatever it started, are ended then.
 std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
   for (;;) {
     int status = 0;
@@ -30,7 +31,7 @@ std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
     if (ended < 0) return std::nullopt;
     if (hasCome) break;
     const int signal = sigtimedwait(&awaited, nullptr, &kFlagLook);
-    if (signal == SIGINT || signal == SIGTERM) hasCome = true;
+    if (signal > 0 && signal != SIGCHLD) hasCome = true;
   }
   // The child alone, should it have no group of its own yet.
   if (kill(-child, SIGKILL) != 0) kill(child, SIGKILL);
@@ -38,12 +39,21 @@ std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
   return std::nullopt;
 }
 
+// The process that forked last, as its new process reads it.
+pid_t forking = 0;
+
+// Killed as soon as its parent ends, even one that ended before the setting.
+void EndWithParent(pid_t parent) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(EXIT_FAILURE);
+}
+
 [[noreturn]] void RunAsChild(const std::function<bool()>& work, const sigset_t& usual, pid_t parent) {
   // A group of its own, so that whatever it starts ends with it.
   setpgid(0, 0);
-  // Ends with the parent, even one that was killed before this line.
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != parent) _exit(EXIT_FAILURE);
+  EndWithParent(parent);
+  // And every process forked under it with its own parent in turn, whatever ends that: the library forks its box.
+  pthread_atfork([] { forking = getpid(); }, nullptr, [] { EndWithParent(forking); });
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
   pthread_sigmask(SIG_SETMASK, &usual, nullptr);
@@ -70,6 +80,10 @@ bool RunUnlessQuitSignal(const std::function<bool()>& work) {
   sigset_t awaited, usual;
   sigemptyset(&awaited);
   for (const int signal : {SIGINT, SIGTERM, SIGCHLD}) sigaddset(&awaited, signal);
+  // A hang-up ends the wait as they do, unless it is ignored, as under nohup.
+  struct sigaction hangUp {};
+  sigaction(SIGHUP, nullptr, &hangUp);
+  if (hangUp.sa_handler == SIG_DFL) sigaddset(&awaited, SIGHUP);
   // Blocked before the flag is read, so that no signal falls between the two.
   pthread_sigmask(SIG_BLOCK, &awaited, &usual);
   // Ignored, SIGCHLD would have the system reap the child unseen, and the child the processes that it waits for.

@@ -105,7 +105,7 @@ void OpenProductWindow() {
 }
 
 // The library shows its box from a process of its own, and waits for that through any signal. Shown from a child of
-// ours, the box ends with a signal.
+// ours, the box ends with a signal, and with this process however it ends.
 bool ShowMessage(const std::string& title, const std::string& text) {
   return RunUnlessQuitSignal(
       [&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0; });

@@ -23,4 +23,15 @@ TEST(QuitSignals, AChildThatFailsOrCrashesIsAFailureWhateverSigchldWasLeftAt) {
   EXPECT_FALSE(HasQuitSignalCome());
 }
 
+// As under nohup.
+TEST(QuitSignals, AHangUpThatIsIgnoredLeavesTheWorkAlone) {
+  std::signal(SIGHUP, SIG_IGN);
+  EXPECT_TRUE(RunUnlessQuitSignal([] {
+    kill(getppid(), SIGHUP);
+    usleep(300'000);
+    return true;
+  }));
+  EXPECT_FALSE(HasQuitSignalCome());
+}
+
 }  // namespace
