@@ -1,0 +1,175 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "support/engine_test.h"
+#include "support/played_process.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game in a process of its own, ended by a real SIGKILL at the moments that a player sees something become theirs.
+// The next start must find it, and count nothing twice.
+class KilledGame : public EngineTest {
+ protected:
+  void SetUp() override {}
+
+  // A folder of its own, for a new player who stands at the raid of STAGE 3-2: too much for a squad without upgrades,
+  // so that standing still loses it.
+  fs::path NewPlayer(const std::string& name) const {
+    const fs::path folder = options.dataDir / name;
+    fs::create_directories(folder);
+    ReplaceFile(folder / "preferences.json", R"({"currentStageGroup": "STAGE_3", "currentStage": "stage_3_2"})");
+    return folder;
+  }
+
+  static std::unique_ptr<PlayedProcess> Start(const fs::path& folder) {
+    auto game = std::make_unique<PlayedProcess>(folder, folder.string() + ".log");
+    game->Do("wait 0");
+    return game;
+  }
+
+  // Takes no card.
+  static void Play(Player& game) {
+    game.Await("a fight", [&] {
+      for (const char* button : {"PlayButton", "SkipButton"}) {
+        if (game.CanPress(button)) game.Do(fmt::format("tap {}", button));
+      }
+      return game.State() == "Play";
+    });
+  }
+
+  // Up to the moment that the run's end is counted, before anything of its result shows.
+  static void End(Player& game, bool isWin) {
+    Play(game);
+    if (isWin) {
+      game.Do("key =");
+      EXPECT_EQ(game.State(), "WaitComplete");
+      return;
+    }
+    game.Await(
+        "the loss",
+        [&] {
+          if (game.CanPress("SkipButton")) game.Do("tap SkipButton");
+          return game.State() == "WaitGameOver";
+        },
+        120);
+  }
+
+  static void ShowResult(Player& game) {
+    game.AwaitText("COLLECTED");
+    game.Wait(1.5);
+  }
+
+  // The unlock card, where there is one, keeps the ways on hidden until it is taken.
+  static void TakeTheUnlock(Player& game) {
+    ShowResult(game);
+    if (game.CanPress("UnlockCard/Claim")) game.Tap("UnlockCard/Claim");
+    game.Wait(1);
+  }
+
+  static void GoOn(Player& game, bool isWin) {
+    TakeTheUnlock(game);
+    game.Tap(isWin ? "NextButton" : "RestartButton");
+    game.Wait(3);
+  }
+
+  static void WatchTheAdvert(Player& game) {
+    ShowResult(game);
+    game.Do("online on");
+    game.Tap("Watch");
+    game.AwaitText("Watch for your reward");
+  }
+
+  struct Seen {
+    std::string stage;
+    int level;
+    int coins;
+  };
+
+  // What the next start shows on the main screen.
+  static Seen NextStart(const fs::path& folder) {
+    const auto game = Start(folder);
+    game->AwaitControl("PlayButton", 30);
+    return {game->Stage(), game->seen["level"], game->Coins()};
+  }
+
+  void KillAtEveryMoment(bool isWin) {
+    struct Moment {
+      const char* name;
+      std::function<void(Player&)> reach;
+      // The least that the purse then holds: the free card's coins, and the advert's where it was watched.
+      int leastCoins;
+      // Quit in order rather than killed.
+      bool isQuit = false;
+    };
+    const int collected = isWin ? 50 : 10;
+    const std::vector<Moment> moments = {
+        {"between the run's end and the result", [](Player&) {}, collected},
+        {"between the run's end and the result, quit", [](Player&) {}, collected, true},
+        {"the result showing", ShowResult, collected},
+        {"after TAKE",
+         [](Player& game) {
+           ShowResult(game);
+           game.Tap("CoinCard/Claim");
+         },
+         collected},
+        {"after HOME",
+         [](Player& game) {
+           TakeTheUnlock(game);
+           game.Tap("HomeButton");
+         },
+         collected},
+        {"the main screen after NEXT or RETRY", [isWin](Player& game) { GoOn(game, isWin); }, collected},
+        {"the next fight",
+         [isWin](Player& game) {
+           GoOn(game, isWin);
+           Play(game);
+           game.Wait(2);
+         },
+         collected},
+        {"an advert's reward earned",
+         [](Player& game) {
+           WatchTheAdvert(game);
+           game.WatchAdvert();
+         },
+         4 * collected},
+        {"in the background during an advert",
+         [](Player& game) {
+           WatchTheAdvert(game);
+           game.Do("background");
+         },
+         collected},
+    };
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(moment.name);
+      const fs::path folder = NewPlayer(fmt::format("{}-{}", isWin ? "win" : "loss", moment.name));
+      int shownCoins = 0;
+      {
+        const auto game = Start(folder);
+        End(*game, isWin);
+        moment.reach(*game);
+        shownCoins = game->Coins();
+        if (moment.isQuit) {
+          EXPECT_EQ(game->Quit(), 0);
+        } else {
+          game->Kill();
+        }
+      }
+      const Seen next = NextStart(folder);
+      EXPECT_EQ(next.stage, isWin ? "STAGE 3-3" : "STAGE 3-2");
+      EXPECT_EQ(next.level, isWin ? 1 : 0);
+      EXPECT_EQ(next.coins, shownCoins);
+      EXPECT_GE(next.coins, moment.leastCoins);
+    }
+  }
+};
+
+TEST_F(KilledGame, AWinIsKeptWhereverAKillComesAfterItCounts) { KillAtEveryMoment(true); }
+
+TEST_F(KilledGame, ALossKeepsItsCoinsWhereverAKillComesAfterItCounts) { KillAtEveryMoment(false); }
+
+}  // namespace
