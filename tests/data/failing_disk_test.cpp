@@ -61,6 +61,29 @@ TEST_F(FailingDisk, WhenTheFolderIsUnwritableTheGamePlaysOnSaysWhyAndKeepsTheOld
   PlayThrough<LockedFolder>(std::errc::permission_denied, options.dataDir);
 }
 
+// The save and the preferences are one save: either of them in the way of its write fails both, and the next start
+// reads the save before, both files of it.
+TEST_F(FailingDisk, ASaveThatFailsInEitherFileLeavesTheOneBeforeWhole) {
+  for (const char* blocked : {".GameData.gd.tmp", ".preferences.json.tmp"}) {
+    SCOPED_TRACE(blocked);
+    Launch();
+    Progress(1);
+    DataManager::Save();
+    Preferences::AwaitSaved();
+    fs::create_directories(options.dataDir / blocked / "in the way");
+    const int failures = Logged("[SaveData] Exception: GameData");
+    Progress(2);
+    DataManager::Save();
+    Preferences::AwaitSaved();
+    EXPECT_EQ(Logged("[SaveData] Exception: GameData"), failures + 1);
+    Quit();
+    fs::remove_all(options.dataDir / blocked);
+    Launch();
+    EXPECT_EQ(Progress(0), std::pair(1, 1));
+    Quit();
+  }
+}
+
 TEST_F(FailingDisk, PreferencesThatCouldNotBeSetAsideAreSetAsideBeforeAnythingIsWrittenOverThem) {
   const std::string damaged = R"({"localize": "ru-RU", "currentStage": 7, )";
   ReplaceFile(options.dataDir / "preferences.json", damaged);

@@ -20,7 +20,8 @@ constexpr int kUsualKills = 40;
 constexpr int kLongestLifeMicroseconds = 20'000;
 constexpr const char* kKey = "Generation";
 
-// A process that does nothing but save. Each save has a number, kept as the coins and as a preference.
+// A process that does nothing but save. Each save has a number, kept as the coins and as a preference, which must
+// agree after a kill at any instant.
 class KilledSave : public DataTest {
  protected:
   // In memory that both processes see.
@@ -74,8 +75,9 @@ class KilledSave : public DataTest {
     report.hasLoaded = true;
     for (;;) {
       const int generation = ++report.begun;
-      User().SetTotalCoin(generation);
+      // The purse saves as it changes, so it goes last.
       Preferences::SetInt(kKey, generation);
+      User().SetTotalCoin(generation);
       app->SetPaused(true);
       report.finished = generation;
       app->SetPaused(false);
@@ -93,7 +95,8 @@ TEST_F(KilledSave, TheNextStartLoadsTheLastSaveOrTheOneBeforeAndNothingPilesUp) 
     const auto lastOrBefore = testing::AllOf(testing::Ge(report.finished.load()), testing::Le(report.begun.load()));
     ASSERT_TRUE(RunAndKill(round % 2 == 1, std::chrono::microseconds(random.Range(0, kLongestLifeMicroseconds))));
     ASSERT_THAT(report.loadedSave.load(), lastOrBefore);
-    ASSERT_THAT(report.loadedPreferences.load(), lastOrBefore);
+    // One whole save, never the save of one and the preferences of another.
+    ASSERT_EQ(report.loadedSave.load(), report.loadedPreferences.load());
     ASSERT_THAT(Files(), testing::IsSubsetOf({"GameData.gd", ".GameData.gd.tmp", "preferences.json",
                                               ".preferences.json.tmp", "analytics.jsonl"}));
     halfWritten += std::ranges::any_of(Files(), [](const std::string& name) { return name.ends_with(".tmp"); });
