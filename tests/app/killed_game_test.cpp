@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "data/game_data.h"
 #include "engine/core/files.h"
+#include "engine/core/random.h"
 #include "support/engine_test.h"
 #include "support/played_process.h"
 
@@ -24,6 +26,25 @@ class KilledGame : public EngineTest {
     fs::create_directories(folder);
     ReplaceFile(folder / "preferences.json", R"({"currentStageGroup": "STAGE_3", "currentStage": "stage_3_2"})");
     return folder;
+  }
+
+  // A veteran with coins to spend, a squad that lasts, and a full idle case, who has never reached an endless
+  // checkpoint.
+  fs::path Veteran(const std::string& name) const {
+    const fs::path folder = options.dataDir / name;
+    fs::create_directories(folder);
+    GameData veteran = GameData::FromBytes(ReadFile(SourceFolder() / "tests/saves/veteran.gd"));
+    veteran.user->endlessCheckpoint = 0;
+    ReplaceFile(folder / "GameData.gd", veteran.ToBytes());
+    return folder;
+  }
+
+  static GameData Saved(const fs::path& folder) { return GameData::FromBytes(ReadFile(folder / "GameData.gd")); }
+
+  // Whether the item of that id is saved with that flag set.
+  static bool Is(bool SaveData::*flag, const std::vector<SaveData>& items, const std::string& id) {
+    const auto found = std::ranges::find(items, id, &SaveData::id);
+    return found != items.end() && *found.*flag;
   }
 
   static std::unique_ptr<PlayedProcess> Start(const fs::path& folder) {
@@ -167,6 +188,87 @@ class KilledGame : public EngineTest {
     }
   }
 };
+
+// Each is killed right after the answer to its last command, and found at the next start: in the save, and on screen.
+TEST_F(KilledGame, WhatIsBoughtOrEarnedOutsideAFightIsKeptThroughAKill) {
+  using Check = std::function<void(const GameData& saved, Player& next)>;
+  const struct {
+    const char* name;
+    std::vector<std::string> commands;
+    Check check;
+  } cases[] = {
+      {"a skin bought",
+       {"SkinShopButton", "Sheriff/Buy"},
+       [](const GameData& saved, Player&) {
+         EXPECT_TRUE(Is(&SaveData::isUnlocked, saved.skins, "Sheriff"));
+         EXPECT_TRUE(Is(&SaveData::isSelected, saved.skins, "Sheriff"));
+       }},
+      {"a weapon bought",
+       {"WeaponShopButton", "Uzi/Buy"},
+       [](const GameData& saved, Player&) { EXPECT_TRUE(Is(&SaveData::isUnlocked, saved.weapons, "Uzi")); }},
+      {"a skin equipped again",
+       {"SkinShopButton", "Equip"},
+       [](const GameData& saved, Player&) {
+         EXPECT_TRUE(Is(&SaveData::isSelected, saved.skins, "Recruit"));
+         EXPECT_FALSE(Is(&SaveData::isSelected, saved.skins, "Ranger"));
+       }},
+      {"an advert's coins", {"SkinShopButton", "online on", "ShopCoins", "advert"}, {}},
+      // Half an hour after a claim, the case holds 450.
+      {"the idle case closed",
+       {"IncomeButton", "ClaimIncome", "wait 2", "clock 1800", "IncomeButton", "Close", "wait 1"},
+       [](const GameData& saved, Player&) { EXPECT_GE(saved.user->RewardIncome(), 449); }},
+      {"an endless checkpoint",
+       {"EndlessButton", "bot battle", "WAVE 6"},
+       [](const GameData& saved, Player&) { EXPECT_EQ(saved.user->endlessCheckpoint, 5); }},
+  };
+  for (const auto& [name, commands, check] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path folder = Veteran(name);
+    int shownCoins = 0;
+    {
+      const auto game = Start(folder);
+      game->AwaitControl("PlayButton", 30);
+      for (const std::string& command : commands) {
+        if (command == "advert") {
+          game->WatchAdvert();
+        } else if (command.starts_with("WAVE")) {
+          game->AwaitText(command, 120);
+        } else if (command.find(' ') != std::string::npos) {
+          game->Do(command);
+        } else {
+          game->Tap(command);
+        }
+      }
+      shownCoins = game->Coins();
+      game->Kill();
+    }
+    const auto next = Start(folder);
+    next->AwaitControl("PlayButton", 30);
+    EXPECT_EQ(next->Coins(), shownCoins);
+    if (check) check(Saved(folder), *next);
+  }
+}
+
+// A player wins stage after stage, and the game is killed at a random moment after each win.
+TEST_F(KilledGame, ACareerOfWinsEachEndedByAKillCountsEachWinOnce) {
+  const fs::path folder = options.dataDir / "career";
+  fs::create_directories(folder);
+  const std::vector<std::string> stages = {"STAGE 1-1", "STAGE 1-2", "STAGE 1-3",
+                                           "STAGE 1-4", "STAGE 1-5", "STAGE 2-1"};
+  RandomStream random(7);
+  for (std::size_t won = 0; won < stages.size(); ++won) {
+    SCOPED_TRACE(won);
+    const auto game = Start(folder);
+    game->Await("the stage", [&] { return !game->Stage().empty() && game->State() != "LoadMain"; });
+    EXPECT_EQ(game->Stage(), stages[won]);
+    EXPECT_EQ(game->seen["level"], static_cast<int>(won));
+    if (won + 1 == stages.size()) break;
+    Play(*game);
+    game->Do("key =");
+    game->Wait(random.Range(0.0f, 4.0f));
+    game->Kill();
+  }
+}
 
 TEST_F(KilledGame, AWinIsKeptWhereverAKillComesAfterItCounts) { KillAtEveryMoment(true); }
 
