@@ -110,15 +110,12 @@ struct Write {
     } catch (const std::exception& error) {
       failure = error.what();
     }
-    const auto failWith = [&](const std::exception& error) {
-      LogFailure(error);
-      if (failure.empty()) failure = std::string("the preferences could not be saved with it: ") + error.what();
-    };
     try {
       if (const std::optional<fs::path> aside = StageReplacement(preferences, text, kLargestFile)) KeptAs(*aside);
       if (failure.empty()) CommitReplacement(preferences);
     } catch (const std::exception& error) {
-      failWith(error);
+      LogFailure(error);
+      if (failure.empty()) failure = fmt::format("the preferences could not be saved with it: {}", error.what());
     }
     try {
       if (failure.empty()) CommitReplacement(companion->path);
