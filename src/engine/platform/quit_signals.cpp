@@ -19,7 +19,7 @@ namespace {
 std::atomic<bool> hasCome = false;
 
 // How often the wait looks at the flag, for a signal that another thread took.
-constexpr timespec kFlagLook{0, 100'000'000};
+constexpr timespec kFlagInterval{0, 100'000'000};
 
 // The child's status once it has ended, or nothing when its end could not be seen, or when SIGINT, SIGTERM or SIGHUP
 // came first: the child, and whatever it started, are ended then.
@@ -30,7 +30,7 @@ std::optional<int> AwaitUnlessQuitSignal(pid_t child, const sigset_t& awaited) {
     if (ended == child) return status;
     if (ended < 0) return std::nullopt;
     if (hasCome) break;
-    const int signal = sigtimedwait(&awaited, nullptr, &kFlagLook);
+    const int signal = sigtimedwait(&awaited, nullptr, &kFlagInterval);
     if (signal > 0 && signal != SIGCHLD) hasCome = true;
   }
   // The child alone, should it have no group of its own yet.
