@@ -6,7 +6,7 @@ find_package(Bullet MODULE REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PACKAGES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf fontconfig glesv2 openal stb libcurl libutf8proc)
+  sdl2 SDL2_image SDL2_ttf fontconfig glesv2 openal stb libcurl libutf8proc zlib)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What only the engine may see.

@@ -13,10 +13,34 @@ namespace engine {
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Stream = Owned<SDL_RWops, SDL_RWclose>;
 
 Surface Checked(SDL_Surface* surface) {
   if (!surface) throw std::runtime_error(fmt::format("unusable picture: {}", SDL_GetError()));
   return Surface(surface);
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+  return value;
+}
+
+// Throws unless every chunk of a PNG file is there, down to the last, and matches its checksum.
+void CheckPngChunks(std::string_view png) {
+  std::size_t at = 8;
+  while (true) {
+    // Its length, its type, its data and its checksum.
+    if (png.size() - at < 12 || BigEndian(png, at) > png.size() - at - 12) {
+      throw std::runtime_error("the PNG file is cut short");
+    }
+    const std::string_view chunk = png.substr(at + 4, 4 + BigEndian(png, at));
+    if (PngChecksum(chunk) != BigEndian(png, at + 4 + chunk.size())) {
+      throw std::runtime_error(fmt::format("the PNG file is damaged in its {} chunk", chunk.substr(0, 4)));
+    }
+    if (chunk.starts_with("IEND")) return;
+    at += 8 + chunk.size();
+  }
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -32,14 +56,32 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height)
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, int longestSide) {
-  // The decoder makes room for all that a file declares before it reads a pixel, and it reports a broken PNG in a line
-  // of its own that names no file.
-  DeclaredSize(bytes, longestSide);
-  if (IsPng(bytes)) CheckPngChunks(bytes);
-  const Surface read = Checked(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  CheckSize(read->w, read->h, longestSide);
-  Bitmap bitmap(read->w, read->h);
-  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  return Decode(bytes, PictureHeader::Read(bytes, longestSide));
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes, const PictureHeader& header) {
+  // The decoders make room for all that a file declares before they read a pixel, and the PNG decoder reports a broken
+  // file in a line of its own that names no file.
+  if (header.format == PictureFormat::Png) CheckPngChunks(bytes);
+  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  Surface decoded;
+  switch (header.format) {
+    case PictureFormat::Png:
+      decoded = Checked(IMG_LoadPNG_RW(stream.get()));
+      break;
+    case PictureFormat::Jpeg:
+      decoded = Checked(IMG_LoadJPG_RW(stream.get()));
+      break;
+    case PictureFormat::Svg:
+      decoded = Checked(IMG_LoadSizedSVG_RW(stream.get(), header.size.x, header.size.y));
+      break;
+  }
+  if (decoded->w != header.size.x || decoded->h != header.size.y) {
+    throw std::runtime_error(fmt::format("the picture decodes to {} x {} pixels where its header reads {} x {}",
+                                         decoded->w, decoded->h, header.size.x, header.size.y));
+  }
+  Bitmap bitmap(decoded->w, decoded->h);
+  const Surface rgba = Checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
     std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
                 bitmap.width * sizeof(Pixel));

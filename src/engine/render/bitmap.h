@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct PictureHeader;
+
 // sRGB with straight alpha.
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -23,8 +25,11 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = {});
 
   // Reads PNG, JPEG or SVG. Throws `std::runtime_error` for anything else, and for a side longer than `longestSide`,
-  // before decoding anything when the file declares its size.
+  // before decoding anything.
   static Bitmap Decode(std::string_view bytes, int longestSide = kLongestSide);
+  // Decodes the format that `header` was read as with that format's own decoder, at the size read: an SVG is drawn
+  // at it, and anything that turns out another size is refused.
+  static Bitmap Decode(std::string_view bytes, const PictureHeader& header);
   // Throws for a side that is negative or longer than `longestSide`.
   static void CheckSize(double width, double height, int longestSide = kLongestSide);
   std::string EncodePng() const;

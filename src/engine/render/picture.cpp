@@ -17,17 +17,14 @@
 namespace engine {
 namespace {
 
-// How the loader decodes, in the background or at once.
-Bitmap Decoded(std::string_view bytes) { return Bitmap::Decode(bytes, Atlas::kLongestSide); }
-
 // As the content folder names it, when it lies there.
 std::string ContentName(const std::filesystem::path& file) {
   const std::filesystem::path inside = file.lexically_relative(Content::Folder());
   return inside.empty() || *inside.begin() == ".." ? file.string() : inside.generic_string();
 }
 
-Border SvgBorder(std::string_view svg) {
-  const std::string value = SvgRootAttribute(svg, "data-border");
+Border SvgBorder(const PictureHeader& header) {
+  const std::string value(header.Attribute("data-border"));
   Border border;
   std::istringstream text(value);
   if (!value.empty() && !(text >> border.left >> border.top >> border.right >> border.bottom)) {
@@ -48,25 +45,22 @@ Asset<Picture> Picture::Load(const std::filesystem::path& file) {
   picture->name = file.stem().string();
   picture->file = ContentName(file);
   std::string encoded = ReadFile(file);
-  if (file.extension() == ".svg") {
+  const PictureHeader header = PictureHeader::Read(encoded, Atlas::kLongestSide);
+  if (header.format == PictureFormat::Svg) {
     // The decoder would draw what there is, and not complain.
     if (!Contains(encoded, "</svg>")) throw std::runtime_error("not a whole SVG picture");
-    picture->border = SvgBorder(encoded);
+    picture->border = SvgBorder(header);
   }
-  const glm::ivec2 declared = DeclaredSize(encoded, Atlas::kLongestSide);
-  if (declared.x == 0 || declared.y == 0) {
-    picture->decoded = Decoded(encoded);
-    picture->size = Vec2(picture->decoded.width, picture->decoded.height);
-  } else {
-    picture->size = Vec2(declared);
-    picture->decoding = std::make_shared<const PictureDecoder::Decoding>(
-        std::async(std::launch::deferred, Decoded, std::move(encoded)));
-    Service<PictureDecoder>().Add(picture, picture->decoding);
-  }
+  picture->size = Vec2(header.size);
+  picture->decoding = std::make_shared<const PictureDecoder::Decoding>(std::async(
+      std::launch::deferred, [header, encoded = std::move(encoded)] { return Bitmap::Decode(encoded, header); }));
+  Service<PictureDecoder>().Add(picture, picture->decoding);
   return picture;
 }
 
-Asset<Picture> Picture::FromBytes(std::string_view bytes) { return FromBitmap(Decoded(bytes)); }
+Asset<Picture> Picture::FromBytes(std::string_view bytes) {
+  return FromBitmap(Bitmap::Decode(bytes, Atlas::kLongestSide));
+}
 
 Asset<Picture> Picture::FromBitmap(Bitmap bitmap) {
   Asset<Picture> picture(new Picture());

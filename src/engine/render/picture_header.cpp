@@ -1,9 +1,9 @@
 #include "engine/render/picture_header.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+// As XML has it.
+constexpr std::string_view kSpace = " \t\r\n";
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length = 4) {
   std::uint32_t value = 0;
@@ -21,118 +23,198 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
-bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xff\xd8\xff"); }
-
 // The header is the first chunk.
 glm::dvec2 PngSize(std::string_view png) {
   if (png.size() < 24 || png.substr(12, 4) != "IHDR") throw std::runtime_error("the PNG file begins with no header");
   return {BigEndian(png, 16), BigEndian(png, 20)};
 }
 
-// From the first frame header, which follows the tables, each of which gives its length.
+// From the first frame header, with the markers before it found as the decoder finds them: any bytes between markers
+// are passed over, and so is any number of fill bytes (FF) before one.
 glm::dvec2 JpegSize(std::string_view jpeg) {
-  for (std::size_t at = 2; at + 9 <= jpeg.size() && jpeg[at] == '\xff'; at += 2 + BigEndian(jpeg, at + 2, 2)) {
-    const auto marker = static_cast<std::uint8_t>(jpeg[at + 1]);
+  std::size_t at = 2;
+  while (true) {
+    at = jpeg.find('\xff', at);
+    at = jpeg.find_first_not_of('\xff', at);
+    if (at == std::string_view::npos) break;
+    const auto marker = static_cast<std::uint8_t>(jpeg[at++]);
+    // A zero is a data byte that was stuffed; restarts and TEM have no length.
+    if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;
     // C4, C8 and CC, among the frame headers' markers, mark something else.
     if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
-      return {BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2)};
+      if (at + 7 > jpeg.size()) break;
+      return {BigEndian(jpeg, at + 5, 2), BigEndian(jpeg, at + 3, 2)};
     }
+    // Tables, application data, comments: what the decoder passes over by the length that each gives. It refuses any
+    // other marker ahead of the frame header.
+    const bool isSkipped = marker == 0xc4 || marker == 0xcc || (marker >= 0xdb && marker <= 0xdd) ||
+                           (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+    if (!isSkipped || at + 2 > jpeg.size()) break;
+    at += std::max<std::uint32_t>(BigEndian(jpeg, at, 2), 2);
   }
   throw std::runtime_error("the JPEG file has no frame header");
 }
 
-// A side as the SVG root gives it in pixels: its attribute `name`, or else the `part` of its viewBox that the decoder
-// takes in its place. Throws where neither gives one, as the decoder would measure the shapes.
-double SvgSide(std::string_view svg, std::string_view name, int part) {
-  std::istringstream text(SvgRootAttribute(svg, name));
-  if (double pixels = 0; text >> pixels) {
-    std::string unit;
-    text >> unit;
-    // The decoder would convert other units at a resolution of its own.
-    if (!unit.empty() && unit != "px" && unit != "%")
-      throw std::runtime_error(fmt::format("an SVG picture gives its {} in pixels, not in {}", name, unit));
-    if (unit != "%" && pixels > 0) return pixels;
+// Where the text `end` ends from `at` on.
+std::size_t PastThe(std::string_view text, std::size_t at, std::string_view end) {
+  const std::size_t found = text.find(end, at);
+  if (found == std::string_view::npos) throw std::runtime_error("the SVG picture ends before its root");
+  return found + end.size();
+}
+
+// A doctype ends at the first `>` that is neither quoted nor inside its bracketed declarations, whose comments may
+// hold anything.
+std::size_t PastTheDoctype(std::string_view text, std::size_t at) {
+  bool isInside = false;
+  while (at < text.size()) {
+    if (text.substr(at).starts_with("<!--")) {
+      at = PastThe(text, at + 4, "-->");
+      continue;
+    }
+    const char c = text[at++];
+    if (c == '"' || c == '\'') {
+      at = PastThe(text, at, std::string_view(&c, 1));
+    } else if (c == '[') {
+      isInside = true;
+    } else if (c == ']') {
+      isInside = false;
+    } else if (c == '>' && !isInside) {
+      return at;
+    }
   }
-  std::string box = SvgRootAttribute(svg, "viewBox");
+  throw std::runtime_error("the SVG picture ends before its root");
+}
+
+// Where the first element begins, as XML has it: after a byte-order mark, the declaration, comments, processing
+// instructions and a doctype; nothing else may come before. `npos` for what is no XML.
+std::size_t FirstElement(std::string_view text) {
+  std::size_t at = text.starts_with("\xef\xbb\xbf") ? 3 : 0;
+  while (true) {
+    at = text.find_first_not_of(kSpace, at);
+    if (at == std::string_view::npos || text[at] != '<') return std::string_view::npos;
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) {
+      at = PastThe(text, at + 4, "-->");
+    } else if (rest.starts_with("<?")) {
+      at = PastThe(text, at + 2, "?>");
+    } else if (rest.starts_with("<!DOCTYPE")) {
+      at = PastTheDoctype(text, at + 9);
+    } else {
+      return at;
+    }
+  }
+}
+
+// The root's attributes, from `at`, just past its name.
+std::vector<std::pair<std::string, std::string>> RootAttributes(std::string_view text, std::size_t at) {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  const auto malformed = [] { return std::runtime_error("the SVG picture's root is not well formed"); };
+  while (true) {
+    const std::size_t start = text.find_first_not_of(kSpace, at);
+    if (start == std::string_view::npos) throw malformed();
+    if (text[start] == '>' || text.substr(start).starts_with("/>")) return attributes;
+    if (start == at) throw malformed();
+    const std::size_t nameEnd = text.find_first_of(" \t\r\n=/<>", start);
+    if (nameEnd == start || nameEnd == std::string_view::npos) throw malformed();
+    const std::size_t equals = text.find_first_not_of(kSpace, nameEnd);
+    if (equals == std::string_view::npos || text[equals] != '=') throw malformed();
+    const std::size_t quote = text.find_first_not_of(kSpace, equals + 1);
+    if (quote == std::string_view::npos || (text[quote] != '"' && text[quote] != '\'')) throw malformed();
+    const std::size_t end = text.find(text[quote], quote + 1);
+    if (end == std::string_view::npos) throw malformed();
+    std::string name(text.substr(start, nameEnd - start));
+    if (std::ranges::any_of(attributes, [&](const auto& attribute) { return attribute.first == name; }))
+      throw std::runtime_error(fmt::format("the SVG picture's root gives its {} twice", name));
+    attributes.emplace_back(std::move(name), text.substr(quote + 1, end - quote - 1));
+    at = end + 1;
+  }
+}
+
+bool IsWhole(std::string_view digits) {
+  return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number of pixels, saturated past what any side may be.
+double Pixels(std::string_view digits) {
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  return digits.size() - first > 9 ? 1e9 : std::stod(std::string(digits));
+}
+
+// The viewBox's width (`part` 2) or height (3), which must be whole and more than zero.
+double ViewBoxSide(const PictureHeader& header, std::string_view name, int part) {
+  std::string box(header.Attribute("viewBox"));
   std::ranges::replace(box, ',', ' ');
-  std::istringstream boxText(box);
-  std::array<double, 4> values{};
-  for (double& value : values) boxText >> value;
-  if (!boxText || values[part] <= 0)
-    throw std::runtime_error(fmt::format("an SVG picture gives its {} in pixels, or a viewBox", name));
-  return values[part];
+  std::array<std::string_view, 4> values;
+  std::string_view rest = box;
+  for (std::string_view& value : values) {
+    const std::size_t start = std::min(rest.find_first_not_of(kSpace), rest.size());
+    rest.remove_prefix(start);
+    value = rest.substr(0, rest.find_first_of(kSpace));
+    rest.remove_prefix(value.size());
+  }
+  const std::string_view side = values[part];
+  if (!IsWhole(side) || rest.find_first_not_of(kSpace) != std::string_view::npos || Pixels(side) == 0) {
+    throw std::runtime_error(
+        fmt::format("an SVG picture that gives no {} in pixels gives it in a viewBox of whole pixels, not \"{}\"", name,
+                    header.Attribute("viewBox")));
+  }
+  return Pixels(side);
+}
+
+// A side as the SVG root gives it in pixels: its attribute `name`, or else the `part` of its viewBox that the decoder
+// takes in its place. Any other unit the decoder would convert at a resolution of its own, and a number it reads
+// otherwise than XML's, such as "24000e", it would read as it chose.
+double SvgSide(const PictureHeader& header, std::string_view name, int part) {
+  const std::string_view value = header.Attribute(name);
+  if (value.empty()) return ViewBoxSide(header, name, part);
+  if (value.ends_with('%')) {
+    const std::string_view number = value.substr(0, value.size() - 1);
+    const std::size_t point = number.find('.');
+    if (IsWhole(number.substr(0, point)) && (point == std::string_view::npos || IsWhole(number.substr(point + 1))))
+      return ViewBoxSide(header, name, part);
+  }
+  const std::string_view number = value.ends_with("px") ? value.substr(0, value.size() - 2) : value;
+  if (!IsWhole(number)) {
+    throw std::runtime_error(fmt::format(
+        "an SVG picture gives its {} as a whole number of pixels with \"px\" or no unit, or a percentage, not \"{}\"",
+        name, value));
+  }
+  return Pixels(number);
 }
 
 }  // namespace
 
-std::string SvgRootAttribute(std::string_view svg, std::string_view name) {
-  const std::size_t start = svg.find("<svg");
-  if (start == std::string_view::npos) throw std::runtime_error("not an SVG picture");
-  std::string_view root = svg.substr(start + 4, svg.find('>', start) - start - 4);
-  // As XML has them: spaces of any kind between and round the equals sign, and either quote.
-  constexpr std::string_view kSpace = " \t\r\n";
-  while (true) {
-    const std::size_t nameStart = root.find_first_not_of(kSpace);
-    const std::size_t nameEnd = std::min(root.find_first_of(kSpace, nameStart), root.find('=', nameStart));
-    const std::size_t equals = root.find_first_not_of(kSpace, nameEnd);
-    if (equals == std::string_view::npos || root[equals] != '=') return "";
-    const std::size_t quote = root.find_first_not_of(kSpace, equals + 1);
-    if (quote == std::string_view::npos || (root[quote] != '"' && root[quote] != '\'')) return "";
-    const std::size_t end = root.find(root[quote], quote + 1);
-    if (end == std::string_view::npos) return "";
-    if (root.substr(nameStart, nameEnd - nameStart) == name)
-      return std::string(root.substr(quote + 1, end - quote - 1));
-    root.remove_prefix(end + 1);
-  }
-}
-
-glm::ivec2 DeclaredSize(std::string_view bytes, int longestSide) {
+PictureHeader PictureHeader::Read(std::string_view bytes, int longestSide) {
+  PictureHeader header;
   glm::dvec2 size;
-  if (IsPng(bytes)) {
+  if (bytes.starts_with(kPngSignature)) {
     size = PngSize(bytes);
-  } else if (IsJpeg(bytes)) {
+  } else if (bytes.starts_with("\xff\xd8")) {
+    header.format = PictureFormat::Jpeg;
     size = JpegSize(bytes);
-  } else if (bytes.find("<svg") != std::string_view::npos) {
-    size = {SvgSide(bytes, "width", 2), SvgSide(bytes, "height", 3)};
+  } else if (const std::size_t root = FirstElement(bytes); root != std::string_view::npos) {
+    const std::size_t nameEnd = std::min(bytes.find_first_of(" \t\r\n/>", root), bytes.size());
+    const std::string_view name = bytes.substr(root + 1, nameEnd - root - 1);
+    if (name != "svg") throw std::runtime_error(fmt::format("an SVG picture begins with <svg>, not <{}>", name));
+    header.format = PictureFormat::Svg;
+    header.attributes = RootAttributes(bytes, nameEnd);
+    size = {SvgSide(header, "width", 2), SvgSide(header, "height", 3)};
   } else {
     throw std::runtime_error("not a PNG, JPEG or SVG picture");
   }
   Bitmap::CheckSize(size.x, size.y, longestSide);
-  const auto whole = [](double side) { return side == std::floor(side) ? static_cast<int>(side) : 0; };
-  return {whole(size.x), whole(size.y)};
+  if (size.x < 1 || size.y < 1) throw std::runtime_error("a picture is at least a pixel on each side");
+  header.size = size;
+  return header;
 }
 
-bool IsPng(std::string_view bytes) { return bytes.starts_with(kPngSignature); }
-
-void CheckPngChunks(std::string_view png) {
-  std::size_t at = kPngSignature.size();
-  while (true) {
-    // Its length, its type, its data and its checksum.
-    if (png.size() - at < 12 || BigEndian(png, at) > png.size() - at - 12) {
-      throw std::runtime_error("the PNG file is cut short");
-    }
-    const std::string_view chunk = png.substr(at + 4, 4 + BigEndian(png, at));
-    if (PngChecksum(chunk) != BigEndian(png, at + 4 + chunk.size())) {
-      throw std::runtime_error(fmt::format("the PNG file is damaged in its {} chunk", chunk.substr(0, 4)));
-    }
-    if (chunk.starts_with("IEND")) return;
-    at += 8 + chunk.size();
-  }
+std::string_view PictureHeader::Attribute(std::string_view name) const {
+  const auto found = std::ranges::find(attributes, name, &std::pair<std::string, std::string>::first);
+  return found == attributes.end() ? std::string_view() : std::string_view(found->second);
 }
 
 std::uint32_t PngChecksum(std::string_view typeAndData) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> entries{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320U ^ (c >> 1) : c >> 1;
-      entries[n] = c;
-    }
-    return entries;
-  }();
-  std::uint32_t crc = 0xffffffffU;
-  for (const char byte : typeAndData) crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ (crc >> 8);
-  return crc ^ 0xffffffffU;
+  return crc32_z(0, reinterpret_cast<const Bytef*>(typeAndData.data()), typeAndData.size());
 }
 
 }  // namespace engine
