@@ -27,6 +27,98 @@ inline std::string PngDeclaring(std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
+// PNG files made chunk by chunk, their image data in a zlib stream written bit by bit, each checksum right unless
+// spoilt on purpose.
+class PngWriter {
+ public:
+  // Of 8-bit RGBA pixels.
+  PngWriter(std::uint32_t width, std::uint32_t height, bool isInterlaced = false) {
+    std::string header = Big(width) + Big(height) + std::string("\x08\x06\x00\x00", 4) + char{isInterlaced};
+    Chunk("IHDR", header);
+  }
+
+  void Chunk(const std::string& type, const std::string& data, bool isSpoilt = false) {
+    png += Big(static_cast<std::uint32_t>(data.size())) + type + data;
+    png += Big(engine::PngChecksum(type + data) ^ isSpoilt);
+  }
+  // `rows` as they are stored, each with its filter byte first, unpacked.
+  void ImageData(std::string_view rows) {
+    Bits stream;
+    for (std::size_t from = 0; from < rows.size(); from += 0xffff) {
+      const std::string_view part = rows.substr(from, 0xffff);
+      // A stored block: its header, then its length and that inverted, at a byte's edge.
+      stream.Put(from + part.size() == rows.size(), 3);
+      stream.Align();
+      stream.Put(part.size(), 16);
+      stream.Put(~part.size() & 0xffff, 16);
+      for (char byte : part) stream.Put(static_cast<std::uint8_t>(byte), 8);
+    }
+    Chunk("IDAT", stream.Zlib(Adler(rows)));
+  }
+  // Zero bytes, `count` of them, which can be far more than memory holds: one literal, then copies of 258 bytes of
+  // the last.
+  void ZeroImageData(std::uint64_t count) {
+    Bits stream;
+    stream.Put(0b010, 3);
+    const auto code = [&](std::uint32_t bits, int length) {
+      for (int i = length - 1; i >= 0; --i) stream.Put(bits >> i & 1, 1);
+    };
+    code(0x30, 8);
+    for (std::uint64_t copied = 1; copied < count; copied += 258) {
+      code(0xc5, 8);
+      code(0, 5);
+    }
+    code(0, 7);
+    stream.Put(0b011, 3);
+    code(0, 7);
+    // The sums of nothing but zeros.
+    const std::uint64_t total = 1 + (count + 256) / 258 * 258;
+    Chunk("IDAT", stream.Zlib(static_cast<std::uint32_t>(total % 65521) << 16 | 1));
+  }
+  std::string End() {
+    Chunk("IEND", "");
+    return png;
+  }
+
+ private:
+  // Least significant first, as a zlib stream has them.
+  struct Bits {
+    std::string bytes;
+    int used = 8;
+
+    void Put(std::uint64_t value, int count) {
+      for (int i = 0; i < count; ++i) {
+        if (used == 8) bytes += '\0', used = 0;
+        bytes.back() = static_cast<char>(bytes.back() | (value >> i & 1) << used++);
+      }
+    }
+    void Align() { used = 8; }
+    std::string Zlib(std::uint32_t adler) const { return std::string("\x78\x01", 2) + bytes + Big(adler); }
+  };
+
+  static std::string Big(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+  }
+  static std::uint32_t Adler(std::string_view bytes) {
+    std::uint32_t a = 1, b = 0;
+    for (char byte : bytes) {
+      a = (a + static_cast<std::uint8_t>(byte)) % 65521;
+      b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+  }
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+};
+
+// Rows of 4 x 4 red pixels, with the filter byte of the last row `lastFilter`.
+inline std::string RedRows(char lastFilter = 0) {
+  std::string row = std::string(1, '\0');
+  for (int x = 0; x < 4; ++x) row += std::string("\xff\x00\x00\xff", 4);
+  return row + row + row + lastFilter + row.substr(1);
+}
+
 inline std::vector<PictureAtTheLimit> PicturesAtTheLimit() {
   using enum PictureAtTheLimit::Outcome;
   engine::Bitmap noise(64, 64);
@@ -44,5 +136,28 @@ inline std::vector<PictureAtTheLimit> PicturesAtTheLimit() {
       {"huge.svg", R"(<svg width="30000" height="30000"><rect width="30000" height="30000" fill="#ff0000"/></svg>)",
        Refused},
       {"huge.png", PngDeclaring(16384, 16384), Refused},
+      {"inflating.png",
+       [] {
+         // 16 x 16, with image data that inflates to 3 GiB.
+         PngWriter png(16, 16);
+         png.ZeroImageData(std::uint64_t{3} << 30);
+         return png.End();
+       }(),
+       DrawnEmpty},
+      {"bad_filter.png",
+       [] {
+         PngWriter png(4, 4);
+         png.ImageData(RedRows(9));
+         return png.End();
+       }(),
+       DrawnEmpty},
+      {"damaged_text.png",
+       [] {
+         PngWriter png(4, 4);
+         png.Chunk("tEXt", std::string("Title\0red", 9), true);
+         png.ImageData(RedRows());
+         return png.End();
+       }(),
+       Drawn},
   };
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/owned.h"
+#include "engine/render/decodable_png.h"
 #include "engine/render/picture_header.h"
 
 namespace engine {
@@ -18,29 +19,6 @@ using Stream = Owned<SDL_RWops, SDL_RWclose>;
 Surface Checked(SDL_Surface* surface) {
   if (!surface) throw std::runtime_error(fmt::format("unusable picture: {}", SDL_GetError()));
   return Surface(surface);
-}
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-  return value;
-}
-
-// Throws unless every chunk of a PNG file is there, down to the last, and matches its checksum.
-void CheckPngChunks(std::string_view png) {
-  std::size_t at = 8;
-  while (true) {
-    // Its length, its type, its data and its checksum.
-    if (png.size() - at < 12 || BigEndian(png, at) > png.size() - at - 12) {
-      throw std::runtime_error("the PNG file is cut short");
-    }
-    const std::string_view chunk = png.substr(at + 4, 4 + BigEndian(png, at));
-    if (PngChecksum(chunk) != BigEndian(png, at + 4 + chunk.size())) {
-      throw std::runtime_error(fmt::format("the PNG file is damaged in its {} chunk", chunk.substr(0, 4)));
-    }
-    if (chunk.starts_with("IEND")) return;
-    at += 8 + chunk.size();
-  }
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -60,10 +38,12 @@ Bitmap Bitmap::Decode(std::string_view bytes, int longestSide) {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, const PictureHeader& header) {
-  // The decoders make room for all that a file declares before they read a pixel, and the PNG decoder reports a broken
-  // file in a line of its own that names no file.
-  if (header.format == PictureFormat::Png) CheckPngChunks(bytes);
-  const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  // The decoders make room for all that a file declares before they read a
+  // pixel, and the PNG decoder reports what is broken in a line of its own that
+  // names no file: it reads only what was checked.
+  const std::string png = header.format == PictureFormat::Png ? DecodablePng(bytes) : std::string();
+  const std::string_view read = header.format == PictureFormat::Png ? png : bytes;
+  const Stream stream(SDL_RWFromConstMem(read.data(), static_cast<int>(read.size())));
   Surface decoded;
   switch (header.format) {
     case PictureFormat::Png:

@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "support/engine_test.h"
 #include "support/hostile_disk.h"
+#include "support/pictures_at_the_limit.h"
 
 namespace engine {
 namespace {
@@ -235,6 +236,70 @@ TEST_F(PictureTest, APictureOfAnotherFormatIsRefusedAndAJpegDecodesToTheFrameIts
       {"jpeg_with_fill_bytes.png", Jpeg(std::string("\x55\xff\xff\xff", 4)), Vec2(8, 8), ""},
       {"jpeg_hiding_its_frame.png", hidden, {}, "28000 x 28000"},
   });
+}
+
+// The decoder is given only the chunks that make the pixels, each checked, and never inflates past the last row.
+TEST_F(PictureTest, APngIsRefusedForABrokenCriticalChunkOrDataPastItsRowsAndKeptPastABrokenOptionalOne) {
+  // Of 4 x 4 pixels, but for the 16 x 16 whose data inflates to 3 GiB.
+  const auto png = [](const std::function<void(PngWriter&)>& write, std::uint32_t side = 4, bool isInterlaced = false) {
+    PngWriter writer(side, side, isInterlaced);
+    write(writer);
+    return writer.End();
+  };
+  const auto passRows = [](int count, int width) {
+    std::string row(1, '\0');
+    for (int x = 0; x < width; ++x) row += std::string("\xff\x00\x00\xff", 4);
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += row;
+    return rows;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {png([](PngWriter& writer) {
+         writer.Chunk("tEXt", "Title", true);
+         writer.ImageData(RedRows());
+       }),
+       ""},
+      // Its seven passes hold 1, 0, 0, 1, 2, 4 and 8 pixels.
+      {png(
+           [&](PngWriter& writer) {
+             writer.ImageData(passRows(1, 1) + passRows(1, 1) + passRows(1, 2) + passRows(2, 2) + passRows(2, 4));
+           },
+           4, true),
+       ""},
+      {png([](PngWriter& writer) { writer.ImageData(RedRows(9)); }), "unknown filter"},
+      {png([](PngWriter& writer) { writer.ImageData(RedRows().substr(0, 40)); }), "cut short"},
+      {png([](PngWriter& writer) { writer.ImageData(RedRows() + '\0'); }), "past its last row"},
+      {png([](PngWriter& writer) { writer.ZeroImageData(std::uint64_t{3} << 30); }, 16), "past its last row"},
+      {png([](PngWriter& writer) {
+         writer.Chunk("IDAT", "", true);
+         writer.ImageData(RedRows());
+       }),
+       "damaged in its IDAT chunk"},
+      {png([](PngWriter& writer) {
+         writer.Chunk("CUBE", "");
+         writer.ImageData(RedRows());
+       }),
+       "CUBE chunk"},
+      {png([](PngWriter& writer) {
+         writer.ImageData(RedRows().substr(0, 20));
+         writer.Chunk("tIME", "");
+         writer.ImageData(RedRows().substr(20));
+       }),
+       "broken up"},
+  };
+  for (const auto& [bytes, refusal] : cases) {
+    SCOPED_TRACE(refusal);
+    const auto start = std::chrono::steady_clock::now();
+    if (refusal.empty()) {
+      const Bitmap bitmap = Bitmap::Decode(bytes);
+      EXPECT_EQ(bitmap.width, 4);
+      EXPECT_EQ(bitmap.At(3, 3), (Pixel{255, 0, 0, 255}));
+    } else {
+      EXPECT_THAT([&] { Bitmap::Decode(bytes); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(refusal)));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
 }
 
 TEST_F(PictureTest, WhatIsNoPictureIsRefused) {
