@@ -1,6 +1,8 @@
 #include "engine/render/atlas.h"
 
+#include "engine/core/service.h"
 #include "engine/render/picture.h"
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
@@ -62,12 +64,17 @@ glm::ivec2 RoomFor(int width, int height) { return {WithMargins(width), WithMarg
 
 }  // namespace
 
-const Atlas::Place& Atlas::Find(const Picture& picture) {
-  if (const auto known = places.find(picture.Id()); known != places.end()) return known->second;
+const Atlas::Place* Atlas::Find(const Picture& picture) {
+  if (const auto known = places.find(picture.Id()); known != places.end()) return &known->second;
+  if (!picture.IsDecoded()) {
+    ++waitingPictures;
+    Service<PictureDecoder>().Hasten(picture);
+    return nullptr;
+  }
   const auto made = arriving.find(picture.Id());
   Arrival arrival = made != arriving.end() ? arriving.extract(made).mapped() : Begin(picture);
   Upload(picture, arrival, arrival.room.y);
-  return places.at(picture.Id());
+  return &places.at(picture.Id());
 }
 
 void Atlas::MakeRoomFor(const Picture& picture) {
@@ -132,6 +139,7 @@ void Atlas::Upload(const Picture& picture, Arrival& arrival, int rows) {
 }
 
 GLuint Atlas::Repeating(const Picture& picture) {
+  if (!picture.IsDecoded()) return 0;
   const auto [entry, isNew] = repeating.try_emplace(picture.Id());
   if (!isNew) return entry->second;
   const Bitmap& pixels = picture.Pixels();
@@ -149,6 +157,7 @@ GLuint Atlas::Repeating(const Picture& picture) {
 void Atlas::Trim() {
   if (heldTexels > kTexelBudget) *this = {};
   uploadedTexels = 0;
+  waitingPictures = 0;
 }
 
 std::pair<Atlas::Page*, glm::ivec2> Atlas::Reserve(glm::ivec2 room) {

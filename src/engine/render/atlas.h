@@ -29,8 +29,9 @@ class Atlas {
     Vec2 span{1, 1};
   };
 
-  // Uploads the picture, or the rest of it, when it is new, which changes the bound texture.
-  const Place& Find(const Picture& picture);
+  // Uploads the picture, or the rest of it, when it is new, which changes the bound texture. Null for a picture that
+  // is not decoded yet, which waits rather than the frame.
+  const Place* Find(const Picture& picture);
   // Makes room on a shared page for a small picture ahead of its first drawing, from its size alone. Where a picture
   // lies on a shared page changes the last bit of a pixel here and there, so rooms are made in the order that pictures
   // are loaded, never in that of their decoding; one that has none when it is first drawn gets it then. A large one
@@ -44,7 +45,7 @@ class Atlas {
   // Starts another shared page once three quarters of the last are taken. Pages take long to make in software, so call
   // this in a frame that loads pictures rather than in one that first shows them.
   void KeepRoomAhead();
-  // A texture of the picture alone that repeats, top row first.
+  // A texture of the picture alone that repeats, top row first; none for a picture that is not decoded yet.
   GLuint Repeating(const Picture& picture);
 
   // Forgets everything once too much has piled up; what is still drawn comes back. Call between frames: it also
@@ -52,6 +53,8 @@ class Atlas {
   void Trim();
   // Since the last `Trim`.
   std::int64_t UploadedTexels() const { return uploadedTexels; }
+  // Those that `Find` found not decoded since the last `Trim`.
+  int WaitingPictures() const { return waitingPictures; }
 
  private:
   // Columns from `x` on, `width` wide, taken from the top down to `y`.
@@ -94,6 +97,7 @@ class Atlas {
   std::unordered_map<std::uint64_t, Arrival> arriving;
   std::int64_t heldTexels = 0;
   std::int64_t uploadedTexels = 0;
+  int waitingPictures = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ struct FrameStatistics {
   int instances = 0;
   // Of pictures drawn for the first time, and of those taken in ahead as soon as they were decoded.
   std::int64_t uploadedTexels = 0;
+  // Those that were to be drawn but are not decoded yet, and so were left out.
+  int waitingPictures = 0;
 };
 
 // The screen and its graphics context. Without a window it has the size that the options give, and a hidden context

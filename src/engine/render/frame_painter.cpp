@@ -89,6 +89,7 @@ Bitmap FramePainter::Capture(const Camera& camera, glm::ivec2 size) {
 FrameStatistics FramePainter::Statistics() const {
   FrameStatistics frame = statistics;
   frame.uploadedTexels = atlas.UploadedTexels();
+  frame.waitingPictures = atlas.WaitingPictures();
   return frame;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <atomic>
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -67,6 +68,10 @@ Asset<Picture> Picture::FromBitmap(Bitmap bitmap) {
   picture->size = Vec2(bitmap.width, bitmap.height);
   picture->decoded = std::move(bitmap);
   return picture;
+}
+
+bool Picture::IsDecoded() const {
+  return !decoding || decoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const Bitmap& Picture::Pixels() const {

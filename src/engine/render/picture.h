@@ -17,8 +17,8 @@ struct Border {
 };
 
 // An image that can be drawn. It never changes. A file must tell its size ahead of its pixels; it is then decoded in
-// the background, or else when its pixels are first needed. One that tells a side longer than the atlas holds is
-// refused as it loads.
+// the background, and draws nothing until it is. One that tells a side longer than the atlas holds is refused as it
+// loads.
 class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};
@@ -36,10 +36,13 @@ class Picture {
   Vec2 Size() const { return size; }
   // From an SVG root's data-border="left top right bottom"; all zero without one.
   const Border& GetBorder() const { return border; }
-  // Empty for a picture that turns out broken, which is logged once with the file's name.
+  // Whether its pixels are there, or it has turned out broken; what draws it asks this first, and never waits.
+  bool IsDecoded() const;
+  // Empty for a picture that turns out broken, which is logged once with the file's name. Waits for its decoding, or
+  // decodes it on this thread where no other has begun, for what needs the pixels at once.
   const Bitmap& Pixels() const;
-  // Decodes the picture on this thread, unless another has begun, just as its first drawing would. Throws, naming the
-  // file, when it turns out broken.
+  // Decodes the picture on this thread, unless another has begun, and waits for it. Throws, naming the file, when it
+  // turns out broken.
   void Decode() const;
   // Never reused.
   std::uint64_t Id() const { return id; }

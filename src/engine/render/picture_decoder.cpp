@@ -30,37 +30,52 @@ std::vector<std::shared_ptr<const Picture>> StillLoaded(const std::vector<std::w
 void PictureDecoder::Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding) {
   const std::shared_ptr<const Picture> loaded = picture.lock();
   const bool isLarge = loaded && loaded->Size().x * loaded->Size().y >= kLargePixels;
-  const std::lock_guard lock(mutex);
-  std::erase_if(waiting, [](const Entry& entry) { return entry.decoding.expired(); });
-  std::erase_if(added, [](const std::weak_ptr<const Picture>& entry) { return entry.expired(); });
-  added.push_back(picture);
-  waiting.push_back({std::move(picture), std::move(decoding), isLarge});
+  const std::lock_guard lock(shared->mutex);
+  std::erase_if(shared->waiting, [](const Entry& entry) { return entry.decoding.expired(); });
+  std::erase_if(shared->added, [](const std::weak_ptr<const Picture>& entry) { return entry.expired(); });
+  shared->added.push_back(picture);
+  shared->waiting.push_back({std::move(picture), std::move(decoding), isLarge});
   // Not every thread may take it.
-  hasWork.notify_all();
+  shared->hasWork.notify_all();
+}
+
+void PictureDecoder::Hasten(const Picture& picture) {
+  const std::lock_guard lock(shared->mutex);
+  const auto found =
+      std::ranges::find_if(shared->waiting, [&](const Entry& entry) { return entry.picture.lock().get() == &picture; });
+  if (found == shared->waiting.end() || found == shared->waiting.begin()) return;
+  const Entry entry = *found;
+  shared->waiting.erase(found);
+  shared->waiting.push_front(entry);
 }
 
 PictureDecoder::~PictureDecoder() {
-  // Every thread is asked before any is waited for, so that quitting waits for the longest decoding in progress rather
-  // than for each thread's in turn, and the others begin no more while it does.
   for (std::jthread& worker : workers) worker.request_stop();
+  // One that is idle ends at once; one that decodes would hold the quit for as long as its picture takes, and keeps
+  // what it works on alive by itself.
+  const std::lock_guard lock(shared->mutex);
+  for (std::size_t i = 0; i < workers.size(); ++i) {
+    if (shared->isDecoding[i]) workers[i].detach();
+  }
 }
 
 void PictureDecoder::Start() {
   if (!workers.empty()) return;
-  // The first PNG read would start the reader itself, on whichever thread that happens to be, unguarded. SVG needs
-  // no start.
-  IMG_Init(IMG_INIT_PNG);
+  // The first PNG or JPEG read would start its reader itself, on whichever thread that happens to be, unguarded. SVG
+  // needs no start.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostWorkers);
-  for (unsigned i = 0; i < count; ++i) {
-    workers.emplace_back([this, takesLarge = i == 0](std::stop_token stop) { Work(std::move(stop), takesLarge); });
+  shared->isDecoding.assign(count, false);
+  for (std::size_t i = 0; i < count; ++i) {
+    workers.emplace_back([shared = shared, i](std::stop_token stop) { Work(*shared, std::move(stop), i); });
   }
 }
 
 std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeAdded() {
   std::vector<std::weak_ptr<const Picture>> taken;
   {
-    const std::lock_guard lock(mutex);
-    taken.swap(added);
+    const std::lock_guard lock(shared->mutex);
+    taken.swap(shared->added);
   }
   return StillLoaded(taken);
 }
@@ -68,26 +83,30 @@ std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeAdded() {
 std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeDecoded() {
   std::vector<std::weak_ptr<const Picture>> ended;
   {
-    const std::lock_guard lock(mutex);
-    ended.swap(decoded);
+    const std::lock_guard lock(shared->mutex);
+    ended.swap(shared->decoded);
   }
   return StillLoaded(ended);
 }
 
-void PictureDecoder::Work(std::stop_token stop, bool takesLarge) {
+void PictureDecoder::Work(Shared& shared, std::stop_token stop, std::size_t index) {
+  const bool takesLarge = index == 0;
   const auto nextToTake = [&] {
-    return std::ranges::find_if(waiting, [&](const Entry& entry) { return takesLarge || !entry.isLarge; });
+    return std::ranges::find_if(shared.waiting, [&](const Entry& entry) { return takesLarge || !entry.isLarge; });
   };
-  std::unique_lock lock(mutex);
-  while (hasWork.wait(lock, stop, [&] { return nextToTake() != waiting.end(); }) && !stop.stop_requested()) {
+  std::unique_lock lock(shared.mutex);
+  while (shared.hasWork.wait(lock, stop, [&] { return nextToTake() != shared.waiting.end(); }) &&
+         !stop.stop_requested()) {
     const auto at = nextToTake();
     const Entry next = *at;
-    waiting.erase(at);
+    shared.waiting.erase(at);
+    shared.isDecoding[index] = true;
     lock.unlock();
     const std::shared_ptr<const Decoding> decoding = next.decoding.lock();
     if (decoding) decoding->wait();
     lock.lock();
-    if (decoding) decoded.push_back(next.picture);
+    shared.isDecoding[index] = false;
+    if (decoding) shared.decoded.push_back(next.picture);
   }
 }
 

@@ -13,17 +13,20 @@ namespace engine {
 
 class Picture;
 
-// Decodes the loaded pictures on threads of its own, so that no frame waits for one that shows for the first time.
+// Decodes the loaded pictures on threads of its own, so that no frame waits for one, and none decodes one itself.
 class PictureDecoder {
  public:
-  // Deferred: whichever thread asks first does the work.
+  // Deferred: whichever thread asks first does the work, a decoding thread unless something needs the pixels at once.
   using Decoding = std::shared_future<Bitmap>;
 
-  // Waits for the decodings in progress, which cannot be cut short, but begins no other.
+  // Waits for no decoding in progress, which cannot be cut short, and begins no other. A thread still decoding is
+  // left to end by itself, or with the process.
   ~PictureDecoder();
 
   // `decoding` is the one that `picture` holds.
   void Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding);
+  // Puts the picture's decoding ahead of all others that have not begun, as a frame waits for it.
+  void Hasten(const Picture& picture);
   // Called once there is something to draw on, or by the content check. A run that does neither decodes nothing.
   void Start();
   // The pictures still loaded that were added since the last call, in the order they were added.
@@ -38,15 +41,21 @@ class PictureDecoder {
     bool isLarge = false;
   };
 
-  // A thread that does not take large pictures leaves them to one that does.
-  void Work(std::stop_token stop, bool takesLarge);
+  // What the threads share, which lasts as long as the last of them.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable_any hasWork;
+    std::deque<Entry> waiting;
+    std::vector<std::weak_ptr<const Picture>> added;
+    std::vector<std::weak_ptr<const Picture>> decoded;
+    // One a thread, while it decodes.
+    std::vector<bool> isDecoding;
+  };
 
-  std::mutex mutex;
-  std::condition_variable_any hasWork;
-  std::deque<Entry> waiting;
-  std::vector<std::weak_ptr<const Picture>> added;
-  std::vector<std::weak_ptr<const Picture>> decoded;
-  // Last, so that they end before the rest.
+  // A thread that does not take large pictures leaves them to one that does.
+  static void Work(Shared& shared, std::stop_token stop, std::size_t index);
+
+  std::shared_ptr<Shared> shared = std::make_shared<Shared>();
   std::vector<std::jthread> workers;
 };
 

@@ -74,12 +74,13 @@ void QuadPainter::Add(const Quad& quad, const Picture* picture, BlendMode blend)
 
 void QuadPainter::AddPolygon(std::span<const QuadCorner> corners, const Picture& picture, BlendMode blend) {
   if (corners.size() < 3) return;
-  const Atlas::Place& place = atlas.Find(picture);
-  if (runs.empty() || runs.back().texture != place.texture) runs.push_back({place.texture});
+  const Atlas::Place* place = atlas.Find(picture);
+  if (!place) return;
+  if (runs.empty() || runs.back().texture != place->texture) runs.push_back({place->texture});
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
   for (const QuadCorner& corner : corners) {
-    vertices.push_back({corner.position, place.origin + corner.uv * place.span,
+    vertices.push_back({corner.position, place->origin + corner.uv * place->span,
                         gl::ToBytes(gl::Premultiplied(corner.color, blend == BlendMode::Additive))});
   }
   for (std::uint32_t i = 2; i < corners.size(); ++i) {

@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+constexpr std::chrono::milliseconds kLongestHeldFirstFrame{500};
+
 // A software renderer frees and takes back many megabytes each frame. Handing them to the system in between triples
 // the frame's time.
 void KeepFreedMemory() {
@@ -76,6 +78,13 @@ void Screen::Open(const std::string& title, bool isHidden) {
 
 void Screen::Present() {
   if (!isShown) return;
+  // The first frame is what the player sees first, such as a splash, which waits for its pictures; but no picture
+  // holds the window for long.
+  if (!isPresenting) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstPresent) firstPresent = now;
+    if (painter->Statistics().waitingPictures > 0 && now - *firstPresent < kLongestHeldFirstFrame) return;
+  }
   if (!std::exchange(isPresenting, true)) SDL_ShowWindow(window);
   SDL_GL_SwapWindow(window);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/render/frame_painter.h"
 
@@ -14,7 +16,8 @@ class Screen {
 
   // Throws when there is no usable display.
   void Open(const std::string& title, bool isHidden);
-  // Shows the picture just drawn in the window, which appears with the first one.
+  // Shows the picture just drawn in the window, which appears with the first one whose pictures are all decoded, or
+  // else half a second after the first.
   void Present();
   // Opens a hidden window if there is none.
   FramePainter& Painter();
@@ -35,6 +38,7 @@ class Screen {
   // Whether the window is for the player to see.
   bool isShown = false;
   bool isPresenting = false;
+  std::optional<std::chrono::steady_clock::time_point> firstPresent;
   SDL_Window* window = nullptr;
   void* context = nullptr;
   std::unique_ptr<FramePainter> painter;

@@ -17,6 +17,8 @@ float Luma(float r, float g, float b) { return 0.3f * r + 0.59f * g + 0.11f * b;
 class GreyPictures {
  public:
   const Picture* Of(const Picture& picture) {
+    // Until then it draws nothing either way.
+    if (!picture.IsDecoded()) return &picture;
     Asset<Picture>& grey = byId[picture.Id()];
     if (!grey) {
       Bitmap bitmap = picture.Pixels();

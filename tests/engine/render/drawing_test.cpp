@@ -341,6 +341,10 @@ TEST_F(DrawingTest, APictureIsDrawnOrRefusedFromItsHeaderWithinSecondsAndOneBrok
       painting.paint = [&](QuadBatch& batch) {
         batch.Add(FlatQuad(kZero, kRight * 4.0f, kUp * 4.0f, kWhite), picture.get());
       };
+      // It shows once decoded, which no frame waits for.
+      do {
+        Shoot();
+      } while (!picture->IsDecoded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(3));
       Shoot();
       EXPECT_EQ(At(0, 0), sample.outcome == Drawn ? kRed : kDark);
       painting.Object().DestroyImmediate();

@@ -11,10 +11,7 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
-
-// Decodings that hold their thread until let go, known by the order in which they began. Those that begin at or past
-// `held` end at once.
+// Decodings that hold their thread until let go, known by the order in which they began.
 class HeldDecodings {
  public:
   ~HeldDecodings() { LetGoAll(); }
@@ -25,19 +22,17 @@ class HeldDecodings {
         std::async(std::launch::deferred, [this, name] { return Hold(name); }));
   }
 
-  // Holds only those that have begun, and tells how many that is.
-  int HoldOnlyThoseBegun() {
-    const std::lock_guard lock(mutex);
-    return held = static_cast<int>(begun.size());
-  }
-  void LetGo(int order) {
+  // Whether `count` have begun, or ended, within `seconds`; for what must not happen, whether it did.
+  bool AwaitBegun(std::size_t count, double seconds = 10) { return Await(begun, count, seconds); }
+  bool AwaitEnded(std::size_t count, double seconds = 10) { return Await(ended, count, seconds); }
+  void LetGo(std::size_t order) {
     const std::lock_guard lock(mutex);
     letGo.insert(order);
     changed.notify_all();
   }
   void LetGoAll() {
     const std::lock_guard lock(mutex);
-    held = 0;
+    isAllLetGo = true;
     changed.notify_all();
   }
   std::multiset<std::string> Begun() {
@@ -48,44 +43,49 @@ class HeldDecodings {
  private:
   Bitmap Hold(const std::string& name) {
     std::unique_lock lock(mutex);
-    const int order = static_cast<int>(begun.size());
+    const std::size_t order = begun.size();
     begun.push_back(name);
-    changed.wait(lock, [&] { return order >= held || letGo.contains(order); });
+    changed.notify_all();
+    changed.wait(lock, [&] { return isAllLetGo || letGo.contains(order); });
+    ended.push_back(name);
+    changed.notify_all();
     return Bitmap(1, 1);
+  }
+
+  bool Await(const std::vector<std::string>& names, std::size_t count, double seconds) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return names.size() >= count; });
   }
 
   std::mutex mutex;
   std::condition_variable changed;
-  std::vector<std::string> begun;
-  int held = INT_MAX;
-  std::set<int> letGo;
+  std::vector<std::string> begun, ended;
+  bool isAllLetGo = false;
+  std::set<std::size_t> letGo;
 };
 
-// Long enough for every idle thread to take what it may.
-void LetThreadsSettle() { std::this_thread::sleep_for(200ms); }
+// A thread that ignored being asked to stop would begin the next within this.
+constexpr double kLongestStopping = 0.5;
 
-TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForThoseInProgressAndBeginsNoOther) {
+TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForNoneAndBeginsNoOther) {
   HeldDecodings decodings;
   std::vector<std::shared_ptr<const PictureDecoder::Decoding>> waiting;
+  // Large, so that one thread alone takes them, one at a time.
+  const Asset<Picture> large = Picture::FromBitmap(Bitmap(512, 512));
   std::optional<PictureDecoder> decoder(std::in_place);
   for (int i = 0; i < 12; ++i) {
     waiting.push_back(decodings.Make());
-    decoder->Add({}, waiting.back());
+    decoder->Add(large, waiting.back());
   }
   decoder->Start();
-  LetThreadsSettle();
-  const int inProgress = decodings.HoldOnlyThoseBegun();
+  ASSERT_TRUE(decodings.AwaitBegun(1));
 
-  std::jthread quitting([&] { decoder.reset(); });
-  LetThreadsSettle();
-  // The last to begin first: a thread that has not been asked to stop when its decoding ends would begin another.
-  for (int order = inProgress - 1; order >= 0; --order) {
-    decodings.LetGo(order);
-    std::this_thread::sleep_for(100ms);
-  }
-  quitting.join();
-
-  EXPECT_EQ(decodings.Begun().size(), inProgress);
+  // The decoding in progress is still held.
+  std::future<void> quitting = std::async(std::launch::async, [&] { decoder.reset(); });
+  EXPECT_EQ(quitting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  decodings.LetGo(0);
+  EXPECT_TRUE(decodings.AwaitEnded(1));
+  EXPECT_FALSE(decodings.AwaitBegun(2, kLongestStopping));
 }
 
 TEST(PictureDecoderTest, LargePicturesAreDecodedOneAtATimeAndSmallOnesBesideThem) {
@@ -101,10 +101,13 @@ TEST(PictureDecoderTest, LargePicturesAreDecodedOneAtATimeAndSmallOnesBesideThem
     decoder.Add(picture, waiting.back());
   }
   decoder.Start();
-  LetThreadsSettle();
-
+  // A thread that took anything would take the second large one before the small one.
+  ASSERT_TRUE(decodings.AwaitBegun(2));
+  EXPECT_FALSE(decodings.AwaitBegun(3, kLongestStopping));
   EXPECT_EQ(decodings.Begun(), (std::multiset<std::string>{"large", "small"}));
+
   decodings.LetGoAll();
+  EXPECT_TRUE(decodings.AwaitEnded(3));
 }
 
 }  // namespace
