@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include <gmock/gmock.h>
 
@@ -106,6 +107,43 @@ TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {
   EXPECT_THAT(outcome.out, HasSubstr("270x480"));
   EXPECT_THAT(outcome.out + outcome.errors, HasSubstr("runs silent"));
   EXPECT_TRUE(std::filesystem::is_directory(options.dataDir / "Torvane"));
+}
+
+// The splash's backdrop, decoded on a thread of its own for half a minute or more, neither keeps the window from
+// showing nor holds the quit, which saves.
+TEST_F(Programs, AWindowShowsAndQuitsInOrderOnSigtermWhileAPictureDecodesForLong) {
+  ASSERT_EQ(Shell(fmt::format("cp -r '{}' slow", (SourceFolder() / "content").string())).status, 0);
+  std::string slow = R"(<svg width="1080" height="1920" viewBox="0 0 1080 1920">)";
+  std::uint32_t seed = 1;
+  for (int i = 0; i < 60'000; ++i) {
+    seed = seed * 1664525 + 1013904223;
+    slow += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#{:06x}"/>)", seed % 1080, seed / 1080 % 1920,
+                        5 + seed % 300, seed >> 8);
+  }
+  ReplaceFile(options.dataDir / "slow/pictures/ui/backdrop.svg", slow + "</svg>");
+
+  const ShellOutcome outcome = Shell(R"(
+    milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+    start=$(milliseconds)
+    torvane --content-dir slow --data-dir saved --size 270x480 &
+    game=$!
+    until xdotool search --onlyvisible --name '^Torvane$' >/dev/null 2>&1; do
+      [ $(( $(milliseconds) - start )) -gt 20000 ] && break
+      sleep 0.02
+    done
+    echo shown in $(( $(milliseconds) - start ))
+    kill -TERM $game
+    start=$(milliseconds)
+    wait $game
+    echo ended with $? in $(( $(milliseconds) - start )))",
+                                     kOnOwnDisplay);
+  int shown = 0, status = 0, ended = 0;
+  ASSERT_EQ(std::sscanf(outcome.out.c_str(), "shown in %d\nended with %d in %d", &shown, &status, &ended), 3)
+      << outcome.out << outcome.errors;
+  EXPECT_LT(shown, 2000);
+  EXPECT_EQ(status, 0) << outcome.errors;
+  EXPECT_LT(ended, 2000);
+  EXPECT_TRUE(std::filesystem::exists(options.dataDir / "saved/GameData.gd")) << outcome.errors;
 }
 
 // Two copies on one folder would each save over what the other played.
