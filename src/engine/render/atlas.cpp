@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kPageSize{4096, 2048};
-constexpr int kLargestSharedArea = 512 * 512;
+constexpr int kMostSharedArea = 512 * 512;
 constexpr int kLongestSharedSide = 1024;
 constexpr std::int64_t kTexelBudget = 48 << 20;
 
@@ -20,7 +20,7 @@ static_assert(WithMargins(Atlas::kLongestSide) <= Bitmap::kLongestSide &&
               WithMargins(Atlas::kLongestSide + 1) > Bitmap::kLongestSide);
 
 bool IsShared(glm::ivec2 room) {
-  return room.x * room.y <= kLargestSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
+  return room.x * room.y <= kMostSharedArea && std::max(room.x, room.y) <= kLongestSharedSide;
 }
 
 // Rows from `firstRow` on of `source` premultiplied and moved in by `margin`, its edge pixels repeated outwards.
@@ -78,7 +78,7 @@ const Atlas::Place* Atlas::Find(const Picture& picture) {
 }
 
 void Atlas::MakeRoomFor(const Picture& picture) {
-  if (!IsLarge(picture) && !places.contains(picture.Id()) && !arriving.contains(picture.Id()))
+  if (!HasOwnPage(picture) && !places.contains(picture.Id()) && !arriving.contains(picture.Id()))
     arriving.emplace(picture.Id(), Begin(picture));
 }
 
@@ -87,7 +87,7 @@ bool Atlas::TakeIn(const Picture& picture, std::int64_t texels) {
   auto made = arriving.find(picture.Id());
   if (made == arriving.end()) {
     // Only a picture with a page of its own may take its room now.
-    if (!IsLarge(picture)) return true;
+    if (!HasOwnPage(picture)) return true;
     made = arriving.emplace(picture.Id(), Begin(picture)).first;
   }
   Arrival& arrival = made->second;
@@ -99,7 +99,7 @@ bool Atlas::TakeIn(const Picture& picture, std::int64_t texels) {
   return true;
 }
 
-bool Atlas::IsLarge(const Picture& picture) {
+bool Atlas::HasOwnPage(const Picture& picture) {
   const Vec2 size = picture.Size();
   return !IsShared(RoomFor(static_cast<int>(size.x), static_cast<int>(size.y)));
 }

@@ -34,14 +34,15 @@ class Atlas {
   const Place* Find(const Picture& picture);
   // Makes room on a shared page for a small picture ahead of its first drawing, from its size alone. Where a picture
   // lies on a shared page changes the last bit of a pixel here and there, so rooms are made in the order that pictures
-  // are loaded, never in that of their decoding; one that has none when it is first drawn gets it then. A large one
-  // has a page of its own, made when it begins to go in.
+  // are loaded, never in that of their decoding; one that has none when it is first drawn gets it then. One that
+  // has a page of its own gets it when it begins to go in.
   void MakeRoomFor(const Picture& picture);
-  // Uploads the next rows of a decoded picture that has room, or that is large enough for a texture of its own, some
+  // Uploads the next rows of a decoded picture that has room, or that has a page of its own, some
   // `texels` of them, and tells whether there is nothing left to upload ahead of its drawing.
   bool TakeIn(const Picture& picture, std::int64_t texels);
-  // Whether a picture gets a texture of its own. Such pictures take longest to upload.
-  static bool IsLarge(const Picture& picture);
+  // Whether a picture gets a page, a texture, of its own, as it is too large to share one. Such pictures take longest
+  // to upload.
+  static bool HasOwnPage(const Picture& picture);
   // Starts another shared page once three quarters of the last are taken. Pages take long to make in software, so call
   // this in a frame that loads pictures rather than in one that first shows them.
   void KeepRoomAhead();

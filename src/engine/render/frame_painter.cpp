@@ -107,12 +107,12 @@ void FramePainter::BeginFrame() {
 // the first frame that showed them would otherwise pay. A few milliseconds a frame, a part of a picture at a time, so
 // that neither the frames in which many are decoded nor those that meet a very large one stall instead.
 void FramePainter::TakeInDecodedPictures() {
-  // Large pictures first: a small one that shows before it is in costs a millisecond or less.
+  // Pictures with pages of their own first: a small one that shows before it is in costs a millisecond or less.
   for (std::shared_ptr<const Picture>& picture : Service<PictureDecoder>().TakeDecoded()) {
-    (Atlas::IsLarge(*picture) ? decodedLarge : decodedSmall).push_back(std::move(picture));
+    (Atlas::HasOwnPage(*picture) ? decodedWithOwnPage : decodedSharing).push_back(std::move(picture));
   }
   const auto start = std::chrono::steady_clock::now();
-  for (auto* decoded : {&decodedLarge, &decodedSmall}) {
+  for (auto* decoded : {&decodedWithOwnPage, &decodedSharing}) {
     while (!decoded->empty() && std::chrono::steady_clock::now() - start < kTakingInPerFrame) {
       if (atlas.TakeIn(*decoded->front(), kTexelsAtATime)) decoded->pop_front();
     }

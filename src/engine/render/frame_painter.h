@@ -46,8 +46,8 @@ class FramePainter {
   RenderTarget world{GL_RGB8};
   RenderTarget resolvedWorld{GL_RGB8};
   RenderTarget hidden{GL_RGB8};
-  std::deque<std::shared_ptr<const Picture>> decodedLarge;
-  std::deque<std::shared_ptr<const Picture>> decodedSmall;
+  std::deque<std::shared_ptr<const Picture>> decodedWithOwnPage;
+  std::deque<std::shared_ptr<const Picture>> decodedSharing;
 };
 
 }  // namespace engine

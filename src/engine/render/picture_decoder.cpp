@@ -14,7 +14,7 @@ constexpr unsigned kMostWorkers = 3;
 // Each thread's heap keeps what its decodings free, as the renderer needs the main heap to keep its own (`Screen`): up
 // to the most that one decoding took at once, which is twice its picture's pixels or more. So pictures of this many
 // pixels or more are decoded by the first thread alone, and the others' heaps stay small.
-constexpr float kLargePixels = 512 * 512;
+constexpr float kFirstThreadPixels = 512 * 512;
 
 // The pictures of `entries` still loaded.
 std::vector<std::shared_ptr<const Picture>> StillLoaded(const std::vector<std::weak_ptr<const Picture>>& entries) {
@@ -29,12 +29,12 @@ std::vector<std::shared_ptr<const Picture>> StillLoaded(const std::vector<std::w
 
 void PictureDecoder::Add(std::weak_ptr<const Picture> picture, std::weak_ptr<const Decoding> decoding) {
   const std::shared_ptr<const Picture> loaded = picture.lock();
-  const bool isLarge = loaded && loaded->Size().x * loaded->Size().y >= kLargePixels;
+  const bool isForFirstThread = loaded && loaded->Size().x * loaded->Size().y >= kFirstThreadPixels;
   const std::lock_guard lock(shared->mutex);
   std::erase_if(shared->waiting, [](const Entry& entry) { return entry.decoding.expired(); });
   std::erase_if(shared->added, [](const std::weak_ptr<const Picture>& entry) { return entry.expired(); });
   shared->added.push_back(picture);
-  shared->waiting.push_back({std::move(picture), std::move(decoding), isLarge});
+  shared->waiting.push_back({std::move(picture), std::move(decoding), isForFirstThread});
   // Not every thread may take it.
   shared->hasWork.notify_all();
 }
@@ -90,9 +90,9 @@ std::vector<std::shared_ptr<const Picture>> PictureDecoder::TakeDecoded() {
 }
 
 void PictureDecoder::Work(Shared& shared, std::stop_token stop, std::size_t index) {
-  const bool takesLarge = index == 0;
   const auto nextToTake = [&] {
-    return std::ranges::find_if(shared.waiting, [&](const Entry& entry) { return takesLarge || !entry.isLarge; });
+    return std::ranges::find_if(shared.waiting,
+                                [&](const Entry& entry) { return index == 0 || !entry.isForFirstThread; });
   };
   std::unique_lock lock(shared.mutex);
   while (shared.hasWork.wait(lock, stop, [&] { return nextToTake() != shared.waiting.end(); }) &&

@@ -38,7 +38,7 @@ class PictureDecoder {
   struct Entry {
     std::weak_ptr<const Picture> picture;
     std::weak_ptr<const Decoding> decoding;
-    bool isLarge = false;
+    bool isForFirstThread = false;
   };
 
   // What the threads share, which lasts as long as the last of them.
@@ -52,7 +52,7 @@ class PictureDecoder {
     std::vector<bool> isDecoding;
   };
 
-  // A thread that does not take large pictures leaves them to one that does.
+  // Every thread but the first leaves pictures for the first thread to it.
   static void Work(Shared& shared, std::stop_token stop, std::size_t index);
 
   std::shared_ptr<Shared> shared = std::make_shared<Shared>();

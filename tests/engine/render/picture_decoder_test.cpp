@@ -70,7 +70,7 @@ constexpr double kLongestStopping = 0.5;
 TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForNoneAndBeginsNoOther) {
   HeldDecodings decodings;
   std::vector<std::shared_ptr<const PictureDecoder::Decoding>> waiting;
-  // Large, so that one thread alone takes them, one at a time.
+  // So many pixels that one thread alone takes them, one at a time.
   const Asset<Picture> large = Picture::FromBitmap(Bitmap(512, 512));
   std::optional<PictureDecoder> decoder(std::in_place);
   for (int i = 0; i < 12; ++i) {
@@ -88,12 +88,12 @@ TEST(PictureDecoderTest, QuittingWhilePicturesDecodeWaitsForNoneAndBeginsNoOther
   EXPECT_FALSE(decodings.AwaitBegun(2, kLongestStopping));
 }
 
-TEST(PictureDecoderTest, LargePicturesAreDecodedOneAtATimeAndSmallOnesBesideThem) {
+TEST(PictureDecoderTest, PicturesOfAQuarterOfAMillionPixelsAreDecodedOneAtATimeAndSmallerOnesBesideThem) {
   if (std::thread::hardware_concurrency() < 4) GTEST_SKIP() << "one thread decodes everything here";
   HeldDecodings decodings;
-  const std::pair<Asset<Picture>, std::string> pictures[] = {{Picture::FromBitmap(Bitmap(512, 512)), "large"},
-                                                             {Picture::FromBitmap(Bitmap(600, 800)), "large"},
-                                                             {Picture::FromBitmap(Bitmap(511, 512)), "small"}};
+  const std::pair<Asset<Picture>, std::string> pictures[] = {{Picture::FromBitmap(Bitmap(512, 512)), "many"},
+                                                             {Picture::FromBitmap(Bitmap(600, 800)), "many"},
+                                                             {Picture::FromBitmap(Bitmap(511, 512)), "fewer"}};
   std::vector<std::shared_ptr<const PictureDecoder::Decoding>> waiting;
   PictureDecoder decoder;
   for (const auto& [picture, name] : pictures) {
@@ -101,10 +101,10 @@ TEST(PictureDecoderTest, LargePicturesAreDecodedOneAtATimeAndSmallOnesBesideThem
     decoder.Add(picture, waiting.back());
   }
   decoder.Start();
-  // A thread that took anything would take the second large one before the small one.
+  // A thread that took anything would take the second of many pixels before the one of fewer.
   ASSERT_TRUE(decodings.AwaitBegun(2));
   EXPECT_FALSE(decodings.AwaitBegun(3, kLongestStopping));
-  EXPECT_EQ(decodings.Begun(), (std::multiset<std::string>{"large", "small"}));
+  EXPECT_EQ(decodings.Begun(), (std::multiset<std::string>{"many", "fewer"}));
 
   decodings.LetGoAll();
   EXPECT_TRUE(decodings.AwaitEnded(3));
