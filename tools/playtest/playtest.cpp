@@ -1,9 +1,11 @@
 #include "playtest/playtest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -274,7 +276,13 @@ void Playtest::ChooseBot(const Arguments& arguments) {
 
 void Playtest::Shot(const Arguments& arguments) {
   const std::string& path = arguments.Text();
-  const std::string png = Display::Capture().EncodePng();
+  // As a player would see the frame once its pictures are decoded, which the simulated clock outruns.
+  Bitmap frame = Display::Capture();
+  while (Display::Statistics().waitingPictures > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    frame = Display::Capture();
+  }
+  const std::string png = frame.EncodePng();
   std::ofstream file(path, std::ios::binary);
   if (!(file << png << std::flush)) throw std::runtime_error("cannot write " + path);
 }
