@@ -112,7 +112,6 @@ TEST_F(Programs, TheGameOpensAWindowWithoutASoundCardAndQuitsInOrderOnSigterm) {
 // The splash's backdrop, decoded on a thread of its own for half a minute or more, neither keeps the window from
 // showing nor holds the quit, which saves.
 TEST_F(Programs, AWindowShowsAndQuitsInOrderOnSigtermWhileAPictureDecodesForLong) {
-  ASSERT_EQ(Shell(fmt::format("cp -r '{}' slow", (SourceFolder() / "content").string())).status, 0);
   std::string slow = R"(<svg width="1080" height="1920" viewBox="0 0 1080 1920">)";
   std::uint32_t seed = 1;
   for (int i = 0; i < 60'000; ++i) {
@@ -120,30 +119,36 @@ TEST_F(Programs, AWindowShowsAndQuitsInOrderOnSigtermWhileAPictureDecodesForLong
     slow += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#{:06x}"/>)", seed % 1080, seed / 1080 % 1920,
                         5 + seed % 300, seed >> 8);
   }
-  ReplaceFile(options.dataDir / "slow/pictures/ui/backdrop.svg", slow + "</svg>");
+  // The splash's backdrop, and the window's own icon.
+  for (const char* picture : {"pictures/ui/backdrop.svg", "pictures/app_icon.svg"}) {
+    SCOPED_TRACE(picture);
+    ASSERT_EQ(Shell(fmt::format("rm -rf slow saved && cp -r '{}' slow", (SourceFolder() / "content").string())).status,
+              0);
+    ReplaceFile(options.dataDir / "slow" / picture, slow + "</svg>");
 
-  const ShellOutcome outcome = Shell(R"(
-    milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
-    start=$(milliseconds)
-    torvane --content-dir slow --data-dir saved --size 270x480 &
-    game=$!
-    until xdotool search --onlyvisible --name '^Torvane$' >/dev/null 2>&1; do
-      [ $(( $(milliseconds) - start )) -gt 20000 ] && break
-      sleep 0.02
-    done
-    echo shown in $(( $(milliseconds) - start ))
-    kill -TERM $game
-    start=$(milliseconds)
-    wait $game
-    echo ended with $? in $(( $(milliseconds) - start )))",
-                                     kOnOwnDisplay);
-  int shown = 0, status = 0, ended = 0;
-  ASSERT_EQ(std::sscanf(outcome.out.c_str(), "shown in %d\nended with %d in %d", &shown, &status, &ended), 3)
-      << outcome.out << outcome.errors;
-  EXPECT_LT(shown, 2000);
-  EXPECT_EQ(status, 0) << outcome.errors;
-  EXPECT_LT(ended, 2000);
-  EXPECT_TRUE(std::filesystem::exists(options.dataDir / "saved/GameData.gd")) << outcome.errors;
+    const ShellOutcome outcome = Shell(R"(
+      milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+      start=$(milliseconds)
+      torvane --content-dir slow --data-dir saved --size 270x480 &
+      game=$!
+      until xdotool search --onlyvisible --name '^Torvane$' >/dev/null 2>&1; do
+        [ $(( $(milliseconds) - start )) -gt 20000 ] && break
+        sleep 0.02
+      done
+      echo shown in $(( $(milliseconds) - start ))
+      kill -TERM $game
+      start=$(milliseconds)
+      wait $game
+      echo ended with $? in $(( $(milliseconds) - start )))",
+                                       kOnOwnDisplay);
+    int shown = 0, status = 0, ended = 0;
+    ASSERT_EQ(std::sscanf(outcome.out.c_str(), "shown in %d\nended with %d in %d", &shown, &status, &ended), 3)
+        << outcome.out << outcome.errors;
+    EXPECT_LT(shown, 2000);
+    EXPECT_EQ(status, 0) << outcome.errors;
+    EXPECT_LT(ended, 2000);
+    EXPECT_TRUE(std::filesystem::exists(options.dataDir / "saved/GameData.gd")) << outcome.errors;
+  }
 }
 
 // Two copies on one folder would each save over what the other played.

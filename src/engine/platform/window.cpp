@@ -101,7 +101,7 @@ void OpenProductWindow() {
   // Without these there is no Wayland, and its library would complain aloud at being tried.
   if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   Display::OpenWindow(settings.productName);
-  if (!settings.icon.empty()) Display::SetIcon(Content::Load<Picture>(settings.icon)->Pixels());
+  if (!settings.icon.empty()) Display::SetIcon(Content::Load<Picture>(settings.icon));
 }
 
 // The library shows its box from a process of its own, and waits for that through any signal. Shown from a child of

@@ -4,6 +4,7 @@
 
 #include "engine/core/service.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -21,19 +22,20 @@ std::string DriverText(GLenum which) {
   return text ? reinterpret_cast<const char*>(text) : "None";
 }
 
+void ShowIcon(SDL_Window* window, const Bitmap& icon) {
+  SDL_Surface* view =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                         icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, view);
+  SDL_FreeSurface(view);
+}
+
 }  // namespace
 
 void Display::OpenWindow(const std::string& title) { Service<Screen>().Open(title, false); }
 SDL_Window* Display::Window() { return Service<Screen>().ShownWindow(); }
 
-void Display::SetIcon(const Bitmap& icon) {
-  if (!Window()) return;
-  SDL_Surface* view =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                         icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
-  SDL_SetWindowIcon(Window(), view);
-  SDL_FreeSurface(view);
-}
+void Display::SetIcon(std::shared_ptr<const Picture> icon) { Service<Screen>().icon = std::move(icon); }
 
 int Display::Width() { return Service<Screen>().size.x; }
 int Display::Height() { return Service<Screen>().size.y; }
@@ -42,6 +44,7 @@ void Display::SetSize(int width, int height) { Service<Screen>().size = glm::max
 void Display::Draw() {
   if (!Window()) return;
   Screen& screen = Service<Screen>();
+  if (screen.icon && screen.icon->IsDecoded()) ShowIcon(Window(), std::exchange(screen.icon, nullptr)->Pixels());
   screen.Painter().Paint({0, screen.size}, screen.fineness);
   // A save begun in this frame is written while it is drawn, and ends before anything that it holds is shown.
   Preferences::AwaitSaved();

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
+
+namespace engine {
+class Picture;
+}
 
 namespace engine {
 
@@ -36,7 +41,8 @@ class Display {
   static void OpenWindow(const std::string& title);
   // Null when headless.
   static SDL_Window* Window();
-  static void SetIcon(const Bitmap& icon);
+  // The window's icon, set once the picture is decoded: the main thread never waits for it.
+  static void SetIcon(std::shared_ptr<const Picture> icon);
 
   // In pixels.
   static int Width();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Picture;
+
 // The service behind `Display`: the window, its graphics context and all that lives in that context.
 class Screen {
  public:
@@ -29,6 +31,8 @@ class Screen {
   Fineness fineness;
   // Until then the samples suit the renderer.
   bool hasChosenSamples = false;
+  // The window's icon, until it is decoded and shown.
+  std::shared_ptr<const Picture> icon;
 
  private:
   void Close();
