@@ -10,10 +10,8 @@
 struct SDL_Window;
 
 namespace engine {
-class Picture;
-}
 
-namespace engine {
+class Picture;
 
 struct GraphicsInfo {
   std::string name;
