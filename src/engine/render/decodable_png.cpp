@@ -168,7 +168,7 @@ bool IsUsable(std::string_view transparency, const Header& header, std::size_t p
 
 std::string DecodablePng(std::string_view png) {
   std::optional<Header> header;
-  std::string_view palette, transparency;
+  std::string_view headerData, palette, transparency;
   std::string imageData;
   // Once another chunk follows the image data, no more of it may.
   bool hasImageData = false, isImageDataOver = false;
@@ -196,6 +196,7 @@ std::string DecodablePng(std::string_view png) {
     if (type == "IHDR") {
       if (header) throw std::runtime_error("the PNG file has two headers");
       header = ReadHeader(data);
+      headerData = data;
     } else if (type == "PLTE") {
       // Other pictures' palettes only suggest colours, which the decoder ignores.
       if (header->colour == 3) {
@@ -220,7 +221,7 @@ std::string DecodablePng(std::string_view png) {
 
   const std::size_t streamLength = CheckImageData(imageData, *header);
   std::string decodable(kSignature);
-  AppendChunk(decodable, "IHDR", png.substr(kSignature.size() + 8, 13));
+  AppendChunk(decodable, "IHDR", headerData);
   if (isPaletted) AppendChunk(decodable, "PLTE", palette);
   // The decoder takes no more of a palette than the depth can tell apart.
   if (IsUsable(transparency, *header, std::min(palette.size() / 3, std::size_t{1} << header->depth)))
