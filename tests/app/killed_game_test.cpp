@@ -272,6 +272,27 @@ TEST_F(KilledGame, ACareerOfWinsEachEndedByAKillCountsEachWinOnce) {
 
 TEST_F(KilledGame, AWinIsKeptWhereverAKillComesAfterItCounts) { KillAtEveryMoment(true); }
 
+// A bullet still in the air may win the stage for a fallen squad: the loss counted first turns into a win.
+TEST_F(KilledGame, ALossThatTurnsIntoAWinIsKeptAsAWin) {
+  const fs::path folder = NewPlayer("loss then win");
+  int shownCoins = 0;
+  {
+    const auto game = Start(folder);
+    End(*game, false);
+    game->Do("key =");
+    EXPECT_EQ(game->State(), "WaitComplete");
+    ShowResult(*game);
+    EXPECT_TRUE(game->Reads("VICTORY!") && game->Reads("50$"));
+    shownCoins = game->Coins();
+    game->Kill();
+  }
+  const Seen next = NextStart(folder);
+  EXPECT_EQ(next.stage, "STAGE 3-3");
+  EXPECT_EQ(next.level, 1);
+  EXPECT_EQ(next.coins, shownCoins);
+  EXPECT_GE(next.coins, 50);
+}
+
 TEST_F(KilledGame, ALossKeepsItsCoinsWhereverAKillComesAfterItCounts) { KillAtEveryMoment(false); }
 
 }  // namespace

@@ -240,7 +240,9 @@ void AlliesManager::OnDeathHandle(const MessageAttack& msg) {
   if (!allyAgentDic.contains(msg.victim)) return;
   msg.victim->GetTransform().SetParent(nullptr);
   Discharge(*msg.victim);
-  if (allies.empty()) GameStateManager::WaitGameOver();
+  // A win that has counted stands, though the squad falls after it.
+  if (allies.empty() && !GameStateManager::IsIn(GameState::WaitComplete, GameState::Complete))
+    GameStateManager::WaitGameOver();
 }
 
 void AlliesManager::OnGameStateChanged(GameState current, GameState, const StateData&) {

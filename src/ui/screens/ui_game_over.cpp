@@ -59,7 +59,7 @@ void UIGameOver::Show(GameState gameState, const StateData&) {
 
 void UIGameOver::OnResultCounted() {
   areCardsDealt = false;
-  paid = 0;
+  collected = paid = 0;
   unlocked = newUnlock && playedStage ? FirstLockedItem(playedStage->reward) : nullptr;
   if (!unlocked) return;
   unlocked->isUnlocked = true;
@@ -75,16 +75,13 @@ void UIGameOver::OnShowResult(bool won) {
   // What the card reads is paid, and saved, as it is dealt.
   PayPromised();
   DealCoinCards(paid);
-  GameStatisticsManager::coinEarn = 0;
   // A winner stays until a card is claimed, so as not to miss the new item.
   const bool hasUnlocked = DealUnlockCard();
   DataManager::Save();
   if (!hasUnlocked || !won) ShowButton();
 }
 
-int UIGameOver::Earned(bool won) {
-  return std::max<int>(GameStatisticsManager::coinEarn, won ? kLeastCoinsForWin : kLeastCoinsForLoss);
-}
+int UIGameOver::Earned(bool won) const { return std::max(collected, won ? kLeastCoinsForWin : kLeastCoinsForLoss); }
 
 void UIGameOver::DealCoinCards(int coins) {
   areCardsDealt = true;
@@ -110,7 +107,10 @@ bool UIGameOver::DealUnlockCard() {
 // The card that will read "COLLECTED" is paid from the moment that the run's end is counted, and again as more coins
 // arrive until it is dealt, so that it reads what was paid.
 bool UIGameOver::PayPromised() {
-  if (!coinNormal || areCardsDealt) return false;
+  if (areCardsDealt) return false;
+  // Taken out of the run's tally, so that a run that a revive takes back does not pay them again.
+  collected = SaturatingAdd(collected, std::exchange(GameStatisticsManager::coinEarn.Get(), 0));
+  if (!coinNormal) return false;
   const int owed = Earned(isWin) - paid;
   if (owed <= 0) return false;
   paid += owed;

@@ -25,7 +25,7 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   void OnShowResult(bool won) override;
   bool PayPromised() override;
   // The run's coins, raised to the least that a result pays.
-  static int Earned(bool isWin);
+  int Earned(bool won) const;
   void DealCoinCards(int coins);
   // False when the stage has nothing left to unlock.
   bool DealUnlockCard();
@@ -36,6 +36,8 @@ class UIGameOver final : public UIGameOverBase<UIGameOver> {
   Ref<UICardSkill> newUnlock;
   // Whether this result's cards are dealt, and what the free one has paid: all of it, once they are.
   bool areCardsDealt = false;
+  // The run's coins taken into this result, and what of them, or of the least, has been paid.
+  int collected = 0;
   int paid = 0;
   // What the stage's reward unlocked as the result was counted.
   Asset<InteractData> unlocked;

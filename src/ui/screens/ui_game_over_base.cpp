@@ -43,16 +43,20 @@ void ResultPanels::OnLateUpdate() {
   if (Input::KeyWentDown(Key::Back)) SkipCountDown();
 }
 
-void ResultPanels::BeginResult(bool won) {
-  playedStage = DataManager::CurrentStage();
-  isOnResult = true;
-  isWin = won;
-  isAdvanceOwed = won;
-  OnResultCounted();
+// A loss may yet turn into a win, as a bullet still in the air wins the stage for a fallen squad. Either way what it
+// counted and paid stands, and the win pays the rest of its own.
+void ResultPanels::CountResult(bool won) {
+  if (!isOnResult) {
+    playedStage = DataManager::CurrentStage();
+    isOnResult = true;
+    isWin = isAdvanceOwed = false;
+    OnResultCounted();
+  }
+  if (won && !std::exchange(isWin, true)) isAdvanceOwed = true;
 }
 
 void ResultPanels::ShowResult(bool won) {
-  if (!isOnResult) BeginResult(won);
+  CountResult(won);
   // An empty loading notice is not seen, but keeps a finger that is still steering off the cards.
   UIToast::ShowLoading("", kTouchBlockTime);
   InitResultData();
@@ -112,8 +116,8 @@ void ResultPanels::AdvanceOnce() {
 // itself stays as it is: a coin card paid here pays nothing when it is taken later, and Next opens the stage stored
 // here.
 void ResultPanels::Settle() {
-  if (!isOnResult && GameStateManager::IsIn(GameState::WaitComplete, GameState::WaitGameOver))
-    BeginResult(GameStateManager::IsIn(GameState::WaitComplete));
+  if (GameStateManager::IsIn(GameState::WaitComplete, GameState::WaitGameOver))
+    CountResult(GameStateManager::IsIn(GameState::WaitComplete));
   if (!isOnResult) return;
   PayPromised();
   AdvanceOnce();

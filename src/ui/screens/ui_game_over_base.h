@@ -64,7 +64,7 @@ class ResultPanels : public engine::Component {
   // Moves on to the next stage after a win, once a result, so that a stage drawn at random is drawn once.
   void AdvanceOnce();
   // Takes the run's end as this screen's result, from the moment that it is counted until the screen is left.
-  void BeginResult(bool won);
+  void CountResult(bool won);
   // Stores in the save about to be made what leaving the result under way would.
   void Settle();
 
