@@ -154,7 +154,6 @@ struct Store {
     }
     if (loaded) {
       values = std::move(*loaded);
-      FinishCutSave();
     } else {
       SetAside();
     }
@@ -162,13 +161,12 @@ struct Store {
 
   // A kill between the two renames of a save leaves the companion's new bytes staged. Any other disagreement between
   // the two files is not of the game's making, and is left as it is.
-  void FinishCutSave() const {
+  void FinishCutSave(const std::string& name) const {
     const std::string* savedWith = Find<std::string>(kSavedWithKey);
-    const std::optional<std::string> name = savedWith ? CompanionNamedIn(*savedWith) : std::nullopt;
-    if (!name) return;
-    const fs::path path = file.parent_path() / *name;
+    if (!savedWith || CompanionNamedIn(*savedWith) != name) return;
+    const fs::path path = file.parent_path() / name;
     const auto isSavedWith = [&](const std::optional<std::string>& bytes) {
-      return bytes && SavedWith(*name, *bytes) == *savedWith;
+      return bytes && SavedWith(name, *bytes) == *savedWith;
     };
     try {
       if (!isSavedWith(ReadStaged(path, kLargestReadFile))) return;
@@ -201,10 +199,13 @@ struct Store {
       }
       if (bytes) {
         Set(kSavedWithKey, SavedWith(companion->fileName, *bytes));
-        write.companion = {file.parent_path() / companion->fileName, std::move(*bytes), companion->largest,
-                           companion->report};
+        lastCompanion = {file.parent_path() / companion->fileName, std::move(*bytes), companion->largest,
+                         companion->report};
       }
     }
+    // The preferences vouch for the newest companion bytes, so they are never written without them: the save that
+    // wrote those may have failed, or may give way to this one before it begins.
+    write.companion = lastCompanion;
     write.text = Preferences::ToText(values);
     hasChanged = false;
     Service<SaveWriter>().Post(std::move(write));
@@ -235,6 +236,8 @@ struct Store {
   Preferences::Values values;
   bool hasChanged = false;
   std::optional<Preferences::Companion> companion;
+  // Those of the newest save with the companion, which the preferences vouch for.
+  std::optional<Write::Companion> lastCompanion;
   bool isSaving = false;
   // Set on the saving thread.
   std::shared_ptr<std::atomic<bool>> hasFailed = std::make_shared<std::atomic<bool>>(false);
@@ -277,10 +280,16 @@ void Preferences::DeleteKey(const std::string& key) {
 void Preferences::DeleteAll() {
   Store& store = Service<Store>();
   store.values.clear();
+  // They vouch for no companion any more.
+  store.lastCompanion.reset();
   store.hasChanged = true;
 }
 
-void Preferences::Accompany(Companion companion) { Service<Store>().companion = std::move(companion); }
+void Preferences::Accompany(Companion companion) {
+  Store& store = Service<Store>();
+  store.FinishCutSave(companion.fileName);
+  store.companion = std::move(companion);
+}
 
 void Preferences::StopAccompanying() {
   if (Store* store = FindService<Store>()) store->companion.reset();
