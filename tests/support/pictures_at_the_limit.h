@@ -75,6 +75,29 @@ class PngWriter {
     const std::uint64_t total = 1 + (count + 256) / 258 * 258;
     Chunk("IDAT", stream.Zlib(static_cast<std::uint32_t>(total % 65521) << 16 | 1));
   }
+  // `rows` rows of zeros of `rowBytes` bytes, the filter byte included: the first as literals, each other copied from
+  // the row before, in a stream whose header asks for a window of 2 ^ `windowBits` bytes.
+  void CopiedRows(int rowBytes, int rows, int windowBits) {
+    Bits stream;
+    stream.Put(0b011, 3);
+    const auto code = [&](std::uint32_t bits, int length) {
+      for (int i = length - 1; i >= 0; --i) stream.Put(bits >> i & 1, 1);
+    };
+    for (int i = 0; i < rowBytes; ++i) code(0x30, 8);
+    // A copy of 257 bytes from 257 back: the length's code and extra bits, then the distance's.
+    for (int i = 1; i < rows; ++i) {
+      code(0xc4, 8);
+      stream.Put(rowBytes - 227, 5);
+      code(16, 5);
+      stream.Put(rowBytes - 257, 7);
+    }
+    code(0, 7);
+    const std::uint32_t count = rowBytes * rows;
+    const char method = static_cast<char>((windowBits - 8) << 4 | 8);
+    // The header's check: the two bytes together are a multiple of 31.
+    const char flags = static_cast<char>(31 - (static_cast<std::uint8_t>(method) << 8) % 31);
+    Chunk("IDAT", std::string{method, flags} + stream.bytes + Big(count % 65521 << 16 | 1));
+  }
   std::string End() {
     Chunk("IEND", "");
     return png;

@@ -100,48 +100,48 @@ std::vector<Rows> AllRows(const Header& header) {
 }
 
 // Inflates the image data to the end of its last row and one byte further, checking each row's filter, and tells how
-// much of the data the stream took.
+// much of the data the stream took. A row at a time, into a buffer of one row, as the decoder does: a copy from
+// further back than the stream's own window then fails here as it would there.
 std::size_t CheckImageData(std::string_view data, const Header& header) {
-  const std::vector<Rows> rows = AllRows(header);
-  std::size_t expected = 0;
-  for (const Rows& group : rows) expected += group.count * group.length;
   z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) throw std::bad_alloc();
+  // With the window that the stream itself asks for, as the decoder takes it.
+  if (inflateInit2(&stream, 0) != Z_OK) throw std::bad_alloc();
   struct Ending {
     z_stream& stream;
     ~Ending() { inflateEnd(&stream); }
   } ending{stream};
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
-  std::array<std::uint8_t, 1 << 16> buffer;
-  // Where the next row begins, among all that the stream gives.
-  std::size_t produced = 0, nextRow = 0;
-  auto group = rows.begin();
-  std::uint32_t rowsLeft = group->count;
-  while (true) {
-    stream.next_out = buffer.data();
-    stream.avail_out = static_cast<uInt>(std::min(buffer.size(), expected + 1 - produced));
-    const int result = inflate(&stream, Z_NO_FLUSH);
-    const std::size_t end = produced + (stream.next_out - buffer.data());
-    while (group != rows.end() && nextRow < end) {
-      if (buffer[nextRow - produced] > 4)
-        throw std::runtime_error("the PNG file's image data has a row with an unknown filter");
-      nextRow += group->length;
-      if (--rowsLeft == 0 && ++group != rows.end()) rowsLeft = group->count;
+  const auto cutShort = [] { return std::runtime_error("the PNG file's image data is cut short"); };
+  // Fills `count` bytes unless the stream ends first, and tells whether it has ended.
+  const auto inflateInto = [&](std::uint8_t* into, std::size_t count) {
+    stream.next_out = into;
+    stream.avail_out = static_cast<uInt>(count);
+    while (stream.avail_out > 0) {
+      const int result = inflate(&stream, Z_NO_FLUSH);
+      if (result == Z_STREAM_END) return true;
+      if (result == Z_BUF_ERROR && stream.avail_in == 0) throw cutShort();
+      if (result != Z_OK) {
+        throw std::runtime_error(
+            fmt::format("the PNG file's image data is damaged: {}", stream.msg ? stream.msg : "it does not inflate"));
+      }
     }
-    produced = end;
-    if (produced > expected) throw std::runtime_error("the PNG file's image data runs on past its last row");
-    if (result == Z_STREAM_END) {
-      if (produced < expected) break;
-      return data.size() - stream.avail_in;
-    }
-    if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
-    if (result != Z_OK) {
-      throw std::runtime_error(
-          fmt::format("the PNG file's image data is damaged: {}", stream.msg ? stream.msg : "it does not inflate"));
+    return false;
+  };
+  const std::vector<Rows> rows = AllRows(header);
+  std::vector<std::uint8_t> row(std::ranges::max(rows, {}, &Rows::length).length);
+  for (const Rows& group : rows) {
+    for (std::uint32_t i = 0; i < group.count; ++i) {
+      inflateInto(row.data(), group.length);
+      if (stream.avail_out > 0) throw cutShort();
+      if (row[0] > 4) throw std::runtime_error("the PNG file's image data has a row with an unknown filter");
     }
   }
-  throw std::runtime_error("the PNG file's image data is cut short");
+  std::uint8_t past = 0;
+  const bool hasEnded = inflateInto(&past, 1);
+  if (stream.avail_out == 0) throw std::runtime_error("the PNG file's image data runs on past its last row");
+  if (!hasEnded) throw cutShort();
+  return data.size() - stream.avail_in;
 }
 
 // The transparency as the decoder would use it, or nothing where it would ignore it: a colour out of the depth's

@@ -270,6 +270,8 @@ TEST_F(PictureTest, APngIsRefusedForABrokenCriticalChunkOrDataPastItsRowsAndKept
       {png([](PngWriter& writer) { writer.ImageData(RedRows().substr(0, 40)); }), "cut short"},
       {png([](PngWriter& writer) { writer.ImageData(RedRows() + '\0'); }), "past its last row"},
       {png([](PngWriter& writer) { writer.ZeroImageData(std::uint64_t{3} << 30); }, 16), "past its last row"},
+      // Its rows of 64 pixels copy from further back than the 256 bytes that its stream asks to keep.
+      {png([](PngWriter& writer) { writer.CopiedRows(257, 64, 8); }, 64), "too far back"},
       {png([](PngWriter& writer) {
          writer.Chunk("IDAT", "", true);
          writer.ImageData(RedRows());
