@@ -198,6 +198,10 @@ PictureHeader PictureHeader::Read(std::string_view bytes, int longestSide) {
     if (name != "svg") throw std::runtime_error(fmt::format("an SVG picture begins with <svg>, not <{}>", name));
     header.format = PictureFormat::Svg;
     header.attributes = RootAttributes(bytes, nameEnd);
+    // The decoder takes its size from the last such tag that it meets, which may stand anywhere past the root, even
+    // in a comment.
+    if (bytes.find("<svg", nameEnd) != std::string_view::npos)
+      throw std::runtime_error("an SVG picture holds one <svg> element, its root, and no other");
     size = {SvgSide(header, "width", 2), SvgSide(header, "height", 3)};
   } else {
     throw std::runtime_error("not a PNG, JPEG or SVG picture");

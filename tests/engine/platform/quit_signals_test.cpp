@@ -25,13 +25,14 @@ TEST(QuitSignals, AChildThatFailsOrCrashesIsAFailureWhateverSigchldWasLeftAt) {
 
 // As under nohup.
 TEST(QuitSignals, AHangUpThatIsIgnoredLeavesTheWorkAlone) {
-  std::signal(SIGHUP, SIG_IGN);
+  const auto usual = std::signal(SIGHUP, SIG_IGN);
   EXPECT_TRUE(RunUnlessQuitSignal([] {
     kill(getppid(), SIGHUP);
     usleep(300'000);
     return true;
   }));
   EXPECT_FALSE(HasQuitSignalCome());
+  std::signal(SIGHUP, usual);
 }
 
 }  // namespace

@@ -170,6 +170,12 @@ TEST_F(PictureTest, AnSvgRootIsFoundAsXmlFindsItAndItsPicturesDecodeToTheSizeItG
            R"(width="20" height="30")"),
        Vec2(20, 30), ""},
       {"other_element.svg", "<g><svg width=\"20\" height=\"30\"></svg></g>", {}, "not <g>"},
+      // The decoder would take its size from the last <svg> that it meets.
+      {"svg_inside.svg", R"(<svg width="20" height="30"><svg width="20" height="20"></svg></svg>)", {}, "no other"},
+      {"svg_in_a_comment_after.svg",
+       R"(<svg width="20" height="30"><!-- > <svg width="20" height="20"> --><rect width="20" height="30"/></svg>)",
+       {},
+       "no other"},
       {"text_first.svg", Svg("pictures: ", R"(width="20" height="30")"), {}, "not a PNG, JPEG or SVG"},
       {"exponent.svg", Svg("", fmt::format(R"(width="24000e" height="24000e" {})", kVectors)), {}, "not \"24000e\""},
       {"em.svg",
