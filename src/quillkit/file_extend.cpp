@@ -35,7 +35,8 @@ void KeepUnreadable(const fs::path& path, const std::string& fileName) {
 Asset<Picture> PictureIn(const HttpResponse& response, const std::string& url) {
   try {
     if (!response.error.empty()) throw std::runtime_error(response.error);
-    const Asset<Picture> picture = Picture::FromBytes(response.body);
+    // Decoded on the decoding threads, as a picture of the content is.
+    const Asset<Picture> picture = Picture::FromEncoded(response.body, std::filesystem::path(url).stem().string(), url);
     Log::Info("[FileHelper] DOLoadTexture:  {}", url);
     return picture;
   } catch (const std::exception& error) {

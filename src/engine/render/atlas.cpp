@@ -66,11 +66,7 @@ glm::ivec2 RoomFor(int width, int height) { return {WithMargins(width), WithMarg
 
 const Atlas::Place* Atlas::Find(const Picture& picture) {
   if (const auto known = places.find(picture.Id()); known != places.end()) return &known->second;
-  if (!picture.IsDecoded()) {
-    ++waitingPictures;
-    Service<PictureDecoder>().Hasten(picture);
-    return nullptr;
-  }
+  if (!IsDecoded(picture)) return nullptr;
   const auto made = arriving.find(picture.Id());
   Arrival arrival = made != arriving.end() ? arriving.extract(made).mapped() : Begin(picture);
   Upload(picture, arrival, arrival.room.y);
@@ -138,8 +134,15 @@ void Atlas::Upload(const Picture& picture, Arrival& arrival, int rows) {
                           Vec2(size.x, -size.y) / pageSize};
 }
 
+bool Atlas::IsDecoded(const Picture& picture) {
+  if (picture.IsDecoded()) return true;
+  ++waitingPictures;
+  Service<PictureDecoder>().Hasten(picture);
+  return false;
+}
+
 GLuint Atlas::Repeating(const Picture& picture) {
-  if (!picture.IsDecoded()) return 0;
+  if (!IsDecoded(picture)) return 0;
   const auto [entry, isNew] = repeating.try_emplace(picture.Id());
   if (!isNew) return entry->second;
   const Bitmap& pixels = picture.Pixels();

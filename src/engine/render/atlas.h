@@ -54,7 +54,7 @@ class Atlas {
   void Trim();
   // Since the last `Trim`.
   std::int64_t UploadedTexels() const { return uploadedTexels; }
-  // Those that `Find` found not decoded since the last `Trim`.
+  // Those that `Find` and `Repeating` found not decoded since the last `Trim`.
   int WaitingPictures() const { return waitingPictures; }
 
  private:
@@ -88,6 +88,8 @@ class Atlas {
   Page& AddPage(glm::ivec2 room, bool isShared);
   // Reserves room for a picture of the size it tells, which need not be decoded yet.
   Arrival Begin(const Picture& picture);
+  // Counts one that is not as waiting, and puts its decoding ahead of the others.
+  bool IsDecoded(const Picture& picture);
   // Uploads rows from `arrival.nextRow` on, and records the place once the last is in.
   void Upload(const Picture& picture, Arrival& arrival, int rows);
 

@@ -42,10 +42,13 @@ Picture::Picture() {
 }
 
 Asset<Picture> Picture::Load(const std::filesystem::path& file) {
+  return FromEncoded(ReadFile(file), file.stem().string(), ContentName(file));
+}
+
+Asset<Picture> Picture::FromEncoded(std::string encoded, std::string name, std::string file) {
   Asset<Picture> picture(new Picture());
-  picture->name = file.stem().string();
-  picture->file = ContentName(file);
-  std::string encoded = ReadFile(file);
+  picture->name = std::move(name);
+  picture->file = std::move(file);
   const PictureHeader header = PictureHeader::Read(encoded, Atlas::kLongestSide);
   if (header.format == PictureFormat::Svg) {
     // The decoder would draw what there is, and not complain.

@@ -23,7 +23,9 @@ class Picture {
  public:
   static constexpr const char* kExtensions[] = {".png", ".svg"};
   static Asset<Picture> Load(const std::filesystem::path& file);
-  // Decodes at once. Throws when `bytes` are not an image, or one too large.
+  // The same for a file's bytes from elsewhere, `file` naming it in what is logged.
+  static Asset<Picture> FromEncoded(std::string encoded, std::string name, std::string file);
+  // Decodes at once, on this thread. Throws when `bytes` are not an image, or one too large.
   static Asset<Picture> FromBytes(std::string_view bytes);
   static Asset<Picture> FromBitmap(Bitmap bitmap);
 
